@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, tests and tools need, skipping those already present.
+# Usage: scripts/install-deps.sh [build|test|all]
+set -euo pipefail
+
+build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
+    libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxcomposite-dev libxcursor-dev
+    libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
+    zlib1g-dev libpng-dev libjpeg-dev libflac-dev
+    libgtest-dev libgmock-dev libbenchmark-dev)
+extra_pkgs=(xvfb xauth lilv-utils)
+
+case "${1:-build}" in
+    build|test) wanted=("${build_pkgs[@]}") ;;
+    all) wanted=("${build_pkgs[@]}" "${extra_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|test|all]" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
