@@ -1,0 +1,71 @@
+#include "processor/LanguagePreference.h"
+
+#include "processor/XmlGuard.h"
+
+namespace
+{
+constexpr const char* kLanguageKey = "lang";
+
+// Our settings file holds a handful of bytes; anything far larger is not ours to load.
+constexpr juce::int64 kMaxSettingsBytes = 64 * 1024;
+
+// A settings file that is too large or nested too deeply is treated as absent rather than parsed.
+bool isSafeToLoad(const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return true;
+    if (file.getSize() > kMaxSettingsBytes)
+        return false;
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData(bytes))
+        return false;
+    return hasShallowXmlNesting({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
+}
+} // namespace
+
+juce::PropertiesFile::Options settingsOptions()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Varnu";
+    options.folderName = "Varnu";
+    options.filenameSuffix = "settings";
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = 3000;
+    options.processLock = nullptr;
+    return options;
+}
+
+int readLanguagePreference(const juce::PropertiesFile::Options& options,
+                           const SystemLanguageSource& systemLanguage)
+{
+    int stored = -1;
+    if (isSafeToLoad(options.getDefaultFile()))
+    {
+        const juce::PropertiesFile file(options);
+        stored = file.getIntValue(kLanguageKey, -1);
+        // The destructor would save a file that needs it; this one was only read.
+    }
+    if (stored >= 0)
+        return stored;
+    return systemLanguage().startsWithIgnoreCase("es") ? kSpanish : kEnglish;
+}
+
+void writeLanguagePreference(std::atomic<int>& language, int value,
+                             const juce::PropertiesFile::Options& options)
+{
+    if (language.load() == value)
+        return;
+    language.store(value);
+
+    // A hostile file is replaced rather than parsed; it holds nothing of ours worth keeping.
+    const auto path = options.getDefaultFile();
+    if (! isSafeToLoad(path))
+        path.deleteFile();
+
+    juce::PropertiesFile file(options);
+    file.setValue(kLanguageKey, value);
+    file.saveIfNeeded();
+}

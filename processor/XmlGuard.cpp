@@ -1,0 +1,69 @@
+#include "processor/XmlGuard.h"
+
+namespace
+{
+// Position just past the first occurrence of the terminator at or after from, or the end.
+size_t skipPast(std::string_view text, size_t from, std::string_view terminator)
+{
+    const auto at = text.find(terminator, from);
+    return at == std::string_view::npos ? text.size() : at + terminator.size();
+}
+
+// Position of the '>' that ends the tag starting at from, skipping quoted attribute values.
+size_t endOfTag(std::string_view text, size_t from)
+{
+    char quote = 0;
+    for (size_t i = from; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (quote != 0)
+            quote = c == quote ? 0 : quote;
+        else if (c == '"' || c == '\'')
+            quote = c;
+        else if (c == '>')
+            return i;
+    }
+    return text.size();
+}
+} // namespace
+
+bool hasShallowXmlNesting(std::string_view text)
+{
+    // Comments, CDATA, declarations and processing instructions do not nest and may hold any
+    // text, so they are skipped whole. Counting too deep can only refuse a text, never admit one.
+    int depth = 0;
+    size_t i = 0;
+    while ((i = text.find('<', i)) != std::string_view::npos)
+    {
+        const auto rest = text.substr(i);
+        if (rest.starts_with("<!--"))
+            i = skipPast(text, i + 4, "-->");
+        else if (rest.starts_with("<![CDATA["))
+            i = skipPast(text, i + 9, "]]>");
+        else if (rest.starts_with("<?"))
+            i = skipPast(text, i + 2, "?>");
+        else if (rest.starts_with("<!"))
+            i = skipPast(text, i + 2, ">");
+        else if (rest.starts_with("</"))
+        {
+            depth = std::max(0, depth - 1);
+            i = skipPast(text, i + 2, ">");
+        }
+        else
+        {
+            const auto end = endOfTag(text, i + 1);
+            const bool selfClosing = end < text.size() && text[end - 1] == '/';
+            if (! selfClosing && ++depth > kMaxXmlNesting)
+                return false;
+            i = end;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)
+{
+    if (! hasShallowXmlNesting(utf8))
+        return {};
+    return juce::parseXML(juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size())));
+}

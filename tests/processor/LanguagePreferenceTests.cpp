@@ -1,0 +1,113 @@
+#include "processor/LanguagePreference.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// A settings file in a temporary folder, so tests never touch the user's own preference.
+class LanguagePreference : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile folder;
+    juce::PropertiesFile::Options options = settingsOptions();
+
+    void SetUp() override
+    {
+        folder.getFile().createDirectory();
+        options.folderName = folder.getFile().getFullPathName();
+    }
+
+    void TearDown() override { folder.getFile().deleteRecursively(); }
+
+    juce::File settingsFile() const { return options.getDefaultFile(); }
+
+    void writeSettings(const juce::String& text) const { settingsFile().replaceWithText(text); }
+
+    static SystemLanguageSource system(const char* code)
+    {
+        return [code] { return juce::String(code); };
+    }
+};
+
+TEST_F(LanguagePreference, WithoutAFileTheSystemLanguageDecidesAndNothingIsWritten)
+{
+    const std::pair<const char*, int> cases[] = {
+        { "es", kSpanish }, { "ES", kSpanish }, { "es-419", kSpanish }, { "fr", kEnglish },
+        { "en", kEnglish }, { "", kEnglish },   { "C", kEnglish },
+    };
+    for (const auto& [code, expected] : cases)
+        EXPECT_EQ(readLanguagePreference(options, system(code)), expected) << code;
+    EXPECT_FALSE(settingsFile().exists());
+}
+
+TEST_F(LanguagePreference, AStoredChoiceWinsOverTheSystem)
+{
+    const std::tuple<const char*, const char*, int> cases[] = {
+        { "1", "es", kEnglish },
+        { "0", "fr", kSpanish },
+        { "-1", "es", kSpanish },       // like a missing key
+        { "-1", "fr", kEnglish },
+        { "not a number", "fr", kSpanish },
+    };
+    for (const auto& [stored, code, expected] : cases)
+    {
+        writeSettings(juce::String("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n"
+                                   "  <VALUE name=\"lang\" val=\"") + stored + "\"/>\n</PROPERTIES>\n");
+        EXPECT_EQ(readLanguagePreference(options, system(code)), expected) << stored << " " << code;
+    }
+}
+
+TEST_F(LanguagePreference, UnreadableOrHostileFilesFallBackToTheSystem)
+{
+    juce::String nested;
+    for (int i = 0; i < 50000; ++i)
+        nested << "<VALUE>";
+    const juce::String cases[] = {
+        "garbage", "<PROPERTIES><VALUE name=\"lang\"", "<PROPERTIES>" + nested,
+        juce::String::repeatedString("x", 100000),
+    };
+    for (const auto& text : cases)
+    {
+        writeSettings(text);
+        EXPECT_EQ(readLanguagePreference(options, system("es")), kSpanish) << text.substring(0, 40);
+    }
+}
+
+TEST_F(LanguagePreference, SwitchingWritesOnceAndReachesNewInstances)
+{
+    std::atomic<int> language { kSpanish };
+    writeLanguagePreference(language, kSpanish, options);
+    EXPECT_FALSE(settingsFile().exists()) << "choosing the active language writes nothing";
+
+    writeLanguagePreference(language, kEnglish, options);
+    EXPECT_EQ(language.load(), kEnglish);
+    ASSERT_TRUE(settingsFile().existsAsFile());
+    const auto xml = juce::parseXML(settingsFile());
+    ASSERT_NE(xml, nullptr);
+    EXPECT_EQ(xml->getTagName(), "PROPERTIES");
+    EXPECT_EQ(xml->getChildByAttribute("name", "lang")->getStringAttribute("val"), "1");
+    EXPECT_EQ(readLanguagePreference(options, system("es")), kEnglish);
+
+    const auto modified = settingsFile().getLastModificationTime();
+    writeLanguagePreference(language, kEnglish, options);
+    EXPECT_EQ(settingsFile().getLastModificationTime(), modified);
+}
+
+TEST_F(LanguagePreference, SwitchingReplacesAHostileFile)
+{
+    writeSettings("<PROPERTIES>" + juce::String::repeatedString("<a>", 10000));
+    std::atomic<int> language { kEnglish };
+    writeLanguagePreference(language, kSpanish, options);
+    EXPECT_EQ(readLanguagePreference(options, system("fr")), kSpanish);
+}
+
+TEST_F(LanguagePreference, SettingsLiveInTheVarnuFolder)
+{
+    const auto defaults = settingsOptions();
+    EXPECT_EQ(defaults.getDefaultFile().getFileName(), "Varnu.settings");
+    EXPECT_EQ(defaults.getDefaultFile().getParentDirectory().getFileName(), "Varnu");
+    EXPECT_EQ(defaults.storageFormat, juce::PropertiesFile::storeAsXML);
+    EXPECT_FALSE(defaults.commonToAllUsers);
+    EXPECT_FALSE(defaults.ignoreCaseOfKeyNames);
+}
+} // namespace
