@@ -1,0 +1,370 @@
+#include "processor/OrbelaProcessor.h"
+#include "processor/ParameterIds.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// End-to-end checks of the orbela-render executable: each test writes short files into a scratch
+// folder, runs the program as a child process and reads back what it wrote.
+namespace
+{
+constexpr double kTailSeconds = 2.5;
+
+struct RunResult
+{
+    int exitCode = -1;
+    juce::String output;  // stdout and stderr together
+};
+
+RunResult runRender(const juce::StringArray& arguments)
+{
+    juce::StringArray command { ORBELA_RENDER_PATH };
+    command.addArray(arguments);
+    juce::ChildProcess process;
+    if (! process.start(command))
+        return {};
+    RunResult result;
+    result.output = process.readAllProcessOutput();
+    process.waitForProcessToFinish(120000);
+    result.exitCode = static_cast<int>(process.getExitCode());
+    return result;
+}
+
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+        : folder(juce::File::getSpecialLocation(juce::File::tempDirectory)
+                     .getNonexistentChildFile("orbela-render-test-" + juce::String::toHexString(juce::Random::getSystemRandom().nextInt()), ""))
+    {
+        folder.createDirectory();
+    }
+
+    ~ScratchFolder() { folder.deleteRecursively(); }
+
+    juce::File file(const juce::String& name) const { return folder.getChildFile(name); }
+
+    juce::StringArray names() const
+    {
+        juce::StringArray result;
+        for (const auto& entry : folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*"))
+            result.add(entry.getFileName());
+        result.sort(false);
+        return result;
+    }
+
+    const juce::File folder;
+};
+
+// Writes a tone (440 Hz, 660 Hz on the second channel, ...) at half scale.
+void writeTone(const juce::File& file, juce::AudioFormat& format, int channels, double rate,
+               double seconds, int bits)
+{
+    const int length = static_cast<int>(seconds * rate);
+    juce::AudioBuffer<float> tone(channels, length);
+    for (int channel = 0; channel < channels; ++channel)
+    {
+        const double hz = 440.0 * (1.0 + 0.5 * channel);
+        for (int i = 0; i < length; ++i)
+            tone.setSample(channel, i, 0.5f * static_cast<float>(std::sin(juce::MathConstants<double>::twoPi * hz * i / rate)));
+    }
+    file.deleteFile();
+    auto stream = std::make_unique<juce::FileOutputStream>(file);
+    ASSERT_TRUE(stream->openedOk());
+    const std::unique_ptr<juce::AudioFormatWriter> writer(
+        format.createWriterFor(stream.get(), rate, static_cast<unsigned int>(channels), bits, {}, 0));
+    ASSERT_NE(writer, nullptr);
+    stream.release();
+    ASSERT_TRUE(writer->writeFromAudioSampleBuffer(tone, 0, length));
+}
+
+void writeWav(const juce::File& file, int channels, double rate, double seconds, int bits = 16)
+{
+    juce::WavAudioFormat wav;
+    writeTone(file, wav, channels, rate, seconds, bits);
+}
+
+struct ReadBack
+{
+    juce::String formatName;
+    int channels = 0;
+    double rate = 0.0;
+    juce::int64 length = 0;
+    int bits = 0;
+    bool isFloat = false;
+    juce::AudioBuffer<float> samples;
+};
+
+std::optional<ReadBack> readBack(const juce::File& file)
+{
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    // Every format is tried on the bytes, so the name's extension cannot hide a wrong format.
+    const std::unique_ptr<juce::AudioFormatReader> reader(
+        formats.createReaderFor(std::make_unique<juce::FileInputStream>(file)));
+    if (reader == nullptr)
+        return std::nullopt;
+    ReadBack info { reader->getFormatName(), static_cast<int>(reader->numChannels), reader->sampleRate,
+                    reader->lengthInSamples, static_cast<int>(reader->bitsPerSample),
+                    reader->usesFloatingPointData, {} };
+    info.samples.setSize(info.channels, static_cast<int>(info.length));
+    reader->read(&info.samples, 0, static_cast<int>(info.length), 0, true, true);
+    return info;
+}
+
+float largestDifference(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    float largest = 0.0f;
+    for (int channel = 0; channel < a.getNumChannels(); ++channel)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            largest = std::max(largest, std::abs(a.getSample(channel, i) - b.getSample(channel, i)));
+    return largest;
+}
+
+juce::int64 withTail(juce::int64 length, double rate)
+{
+    return length + static_cast<juce::int64>(std::lround(kTailSeconds * rate));
+}
+
+TEST(RenderCli, ListPrintsOneRowPerPlaceWithCategoryAndBothNames)
+{
+    const auto result = runRender({ "--list" });
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto rows = juce::StringArray::fromLines(result.output.trimEnd());
+    ASSERT_EQ(rows.size(), 100);
+    for (int index = 0; index < rows.size(); ++index)
+    {
+        EXPECT_TRUE(rows[index].startsWith(juce::String(index).paddedLeft('0', 2) + "\t")) << rows[index];
+        EXPECT_EQ(juce::StringArray::fromTokens(rows[index], "\t", "").size(), 4) << rows[index];
+    }
+    EXPECT_EQ(rows[10], juce::String::fromUTF8("10\tAt home\tA través de la pared\tThrough the wall"));
+    EXPECT_EQ(rows[60], juce::String::fromUTF8("60\tOn the line\tLlamada de celular\tCell phone call"));
+}
+
+struct FormatCase
+{
+    const char* name;
+    std::shared_ptr<juce::AudioFormat> inputFormat;
+    const char* inputName;
+    int channels;
+    double rate;
+    int inputBits;
+    const char* formatOption;
+    const char* outputName;
+    const char* expectedFormat;
+    int expectedBits;
+    bool expectedFloat;
+};
+
+TEST(RenderCli, OutputKeepsRateAndChannelsAddsTheTailAndHonoursTheFormat)
+{
+    const auto wav = std::make_shared<juce::WavAudioFormat>();
+    const auto aiff = std::make_shared<juce::AiffAudioFormat>();
+    const auto flac = std::make_shared<juce::FlacAudioFormat>();
+    const FormatCase cases[] = {
+        { "mono 44.1k default", wav, "in.wav", 1, 44100.0, 16, nullptr, "out.wav", "WAV file", 24, false },
+        { "stereo 96k float", wav, "in.wav", 2, 96000.0, 24, "wav32f", "out.wav", "WAV file", 32, true },
+        { "mono 22.05k same", wav, "in.wav", 1, 22050.0, 16, "same", "out.wav", "WAV file", 16, false },
+        { "stereo AIFF same", aiff, "in.aiff", 2, 48000.0, 16, "same", "out.aif", "AIFF file", 16, false },
+        { "stereo FLAC same", flac, "in.flac", 2, 44100.0, 24, "same", "out.flac", "FLAC file", 24, false },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder scratch;
+        const auto input = scratch.file(c.inputName);
+        const auto output = scratch.file(c.outputName);
+        writeTone(input, *c.inputFormat, c.channels, c.rate, 0.5, c.inputBits);
+
+        juce::StringArray arguments;
+        if (c.formatOption != nullptr)
+            arguments.addArray({ "--format", c.formatOption });
+        arguments.addArray({ input.getFullPathName(), output.getFullPathName() });
+        const auto result = runRender(arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_TRUE(result.output.startsWith("10  Through the wall  peak ")) << result.output;
+
+        const auto rendered = readBack(output);
+        ASSERT_TRUE(rendered.has_value());
+        EXPECT_EQ(rendered->formatName, c.expectedFormat);
+        EXPECT_EQ(rendered->channels, c.channels);
+        EXPECT_EQ(rendered->rate, c.rate);
+        EXPECT_EQ(rendered->length, withTail(static_cast<juce::int64>(0.5 * c.rate), c.rate));
+        EXPECT_EQ(rendered->bits, c.expectedBits);
+        EXPECT_EQ(rendered->isFloat, c.expectedFloat);
+        EXPECT_EQ(scratch.names(), juce::StringArray({ c.inputName, c.outputName }));
+    }
+}
+
+TEST(RenderCli, BlockSizeDoesNotChangeTheResult)
+{
+    const ScratchFolder scratch;
+    const auto input = scratch.file("in.wav");
+    writeWav(input, 2, 22050.0, 0.1);
+
+    std::optional<ReadBack> reference;
+    for (const char* block : { "512", "1", "37", "4096" })
+    {
+        SCOPED_TRACE(block);
+        const auto output = scratch.file(juce::String("block-") + block + ".wav");
+        const auto result = runRender({ "--block", block, "--format", "wav32f", "--place", "60", "--amount", "80",
+                                        "--distance", "-30", input.getFullPathName(), output.getFullPathName() });
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+        auto rendered = readBack(output);
+        ASSERT_TRUE(rendered.has_value());
+        ASSERT_EQ(rendered->length, withTail(2205, 22050.0));
+        if (! reference)
+            reference = std::move(rendered);
+        else
+            EXPECT_EQ(largestDifference(reference->samples, rendered->samples), 0.0f);
+    }
+}
+
+TEST(RenderCli, StateFileIsAppliedBeforeThePlaceAndParameterOptions)
+{
+    const ScratchFolder scratch;
+    const auto input = scratch.file("in.wav");
+    writeWav(input, 2, 22050.0, 0.1);
+
+    const auto state = scratch.file("phone.state");
+    {
+        OrbelaProcessor source;
+        const std::pair<const char*, float> values[] = { { ParamId::place, 60.0f }, { ParamId::amount, 50.0f }, { ParamId::out, -3.0f } };
+        for (const auto& [id, value] : values)
+        {
+            auto* parameter = source.apvts.getParameter(id);
+            parameter->setValueNotifyingHost(parameter->convertTo0to1(value));
+        }
+        juce::MemoryBlock block;
+        source.getStateInformation(block);
+        ASSERT_TRUE(state.replaceWithData(block.getData(), block.getSize()));
+    }
+
+    const auto fromState = scratch.file("state.wav");
+    const auto fromOptions = scratch.file("options.wav");
+    const auto overridden = scratch.file("overridden.wav");
+    const auto withState = runRender({ "--state", state.getFullPathName(), "--format", "wav32f",
+                                       input.getFullPathName(), fromState.getFullPathName() });
+    const auto withOptions = runRender({ "--place", "60", "--amount", "50", "--out", "-3", "--format", "wav32f",
+                                         input.getFullPathName(), fromOptions.getFullPathName() });
+    const auto withOverride = runRender({ "--state", state.getFullPathName(), "--place", "old am radio",
+                                          input.getFullPathName(), overridden.getFullPathName() });
+    ASSERT_EQ(withState.exitCode, 0) << withState.output;
+    ASSERT_EQ(withOptions.exitCode, 0) << withOptions.output;
+    ASSERT_EQ(withOverride.exitCode, 0) << withOverride.output;
+    EXPECT_TRUE(withState.output.startsWith("60  Cell phone call")) << withState.output;
+    EXPECT_TRUE(withOverride.output.startsWith("70  Old AM radio")) << withOverride.output;
+
+    const auto a = readBack(fromState);
+    const auto b = readBack(fromOptions);
+    ASSERT_TRUE(a.has_value() && b.has_value());
+    EXPECT_EQ(largestDifference(a->samples, b->samples), 0.0f);
+}
+
+TEST(RenderCli, DemoClipIsStereo48kMusicLengthAndRepeatsExactly)
+{
+    const ScratchFolder scratch;
+    const auto first = scratch.file("first.wav");
+    const auto second = scratch.file("second.wav");
+    ASSERT_EQ(runRender({ "--format", "wav32f", "--demo", first.getFullPathName() }).exitCode, 0);
+    ASSERT_EQ(runRender({ "--format", "wav32f", "--demo", second.getFullPathName() }).exitCode, 0);
+
+    const auto a = readBack(first);
+    const auto b = readBack(second);
+    ASSERT_TRUE(a.has_value() && b.has_value());
+    EXPECT_EQ(a->rate, 48000.0);
+    EXPECT_EQ(a->channels, 2);
+    EXPECT_GE(a->length, withTail(10 * 48000, 48000.0));
+    EXPECT_LE(a->length, withTail(15 * 48000, 48000.0));
+    EXPECT_GT(a->samples.getMagnitude(0, a->samples.getNumSamples()), 0.01f);
+    ASSERT_EQ(a->length, b->length);
+    EXPECT_EQ(largestDifference(a->samples, b->samples), 0.0f);
+}
+
+TEST(RenderCli, AllRendersEveryPlaceIntoItsOwnNamedFile)
+{
+    const ScratchFolder scratch;
+    const auto input = scratch.file("in.wav");
+    writeWav(input, 1, 22050.0, 0.1);
+    const auto folder = scratch.file("renders/all");
+
+    const auto result = runRender({ "--all", folder.getFullPathName(), input.getFullPathName() });
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(juce::StringArray::fromLines(result.output.trimEnd()).size(), 100);
+
+    const auto files = folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*");
+    EXPECT_EQ(files.size(), 100);
+    for (const char* name : { "00-middle-of-the-dance-floor.wav", "10-through-the-wall.wav", "99-radio-host-booth.wav" })
+        EXPECT_TRUE(folder.getChildFile(name).existsAsFile()) << name;
+
+    const auto rendered = readBack(folder.getChildFile("61-breaking-up.wav"));
+    ASSERT_TRUE(rendered.has_value());
+    EXPECT_EQ(rendered->channels, 1);
+    EXPECT_EQ(rendered->length, withTail(2205, 22050.0));
+}
+
+struct FailureCase
+{
+    const char* name;
+    std::vector<const char*> arguments;  // {dir} stands for the scratch folder
+    int exitCode;
+};
+
+TEST(RenderCli, FailuresExitWithTheirStatusAndLeaveNoFilesBehind)
+{
+    const FailureCase cases[] = {
+        { "missing input", { "{dir}/missing.wav", "{dir}/out.wav" }, 1 },
+        { "input is not audio", { "{dir}/notes.txt", "{dir}/out.wav" }, 1 },
+        { "more than two channels", { "{dir}/three.wav", "{dir}/out.wav" }, 1 },
+        { "output is the input", { "{dir}/in.wav", "{dir}/in.wav" }, 1 },
+        { "output links to the input", { "{dir}/in.wav", "{dir}/link.wav" }, 1 },
+        { "output folder is a file", { "{dir}/in.wav", "{dir}/in.wav/out.wav" }, 1 },
+        { "output folder is missing", { "{dir}/in.wav", "{dir}/nowhere/out.wav" }, 1 },
+        { "--all folder is a file", { "--all", "{dir}/in.wav" }, 1 },
+        { "missing state file", { "--state", "{dir}/missing.state", "{dir}/in.wav", "{dir}/out.wav" }, 1 },
+        { "state file is not a state", { "--state", "{dir}/in.wav", "{dir}/in.wav", "{dir}/out.wav" }, 1 },
+        { "unknown option", { "--loudness", "3", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "unknown place", { "--place", "Atlantis", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "ambiguous place", { "--place", "radio", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "place index out of range", { "--place", "100", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "value is not a number", { "--amount", "lots", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "value is missing", { "{dir}/in.wav", "{dir}/out.wav", "--distance" }, 2 },
+        { "output is missing", { "{dir}/in.wav" }, 2 },
+        { "block is not a whole number", { "--block", "1.5", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "unknown format", { "--format", "mp3", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "two modes", { "--demo", "{dir}/out.wav", "--list" }, 2 },
+    };
+
+    const ScratchFolder scratch;
+    const auto input = scratch.file("in.wav");
+    writeWav(input, 2, 22050.0, 0.1);
+    writeWav(scratch.file("three.wav"), 3, 22050.0, 0.1);
+    scratch.file("notes.txt").replaceWithText("not audio");
+    ASSERT_TRUE(input.createSymbolicLink(scratch.file("link.wav"), true));
+    juce::MemoryBlock inputBytes;
+    ASSERT_TRUE(input.loadFileAsData(inputBytes));
+    const auto filesBefore = scratch.names();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        juce::StringArray arguments;
+        for (const juce::String argument : c.arguments)
+            arguments.add(argument.replace("{dir}", scratch.folder.getFullPathName()));
+        const auto result = runRender(arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+        EXPECT_TRUE(result.output.startsWith("orbela-render: ")) << result.output;
+        EXPECT_EQ(scratch.names(), filesBefore);
+
+        juce::MemoryBlock bytesAfter;
+        ASSERT_TRUE(input.loadFileAsData(bytesAfter));
+        EXPECT_TRUE(bytesAfter == inputBytes);
+    }
+}
+} // namespace

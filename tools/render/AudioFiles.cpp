@@ -1,0 +1,155 @@
+#include "tools/render/AudioFiles.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace
+{
+constexpr int kMaxChannels = 2;
+
+std::unique_ptr<juce::AudioFormat> makeFormat(FileKind kind)
+{
+    switch (kind)
+    {
+        case FileKind::wav: return std::make_unique<juce::WavAudioFormat>();
+        case FileKind::aiff: return std::make_unique<juce::AiffAudioFormat>();
+        case FileKind::flac: return std::make_unique<juce::FlacAudioFormat>();
+    }
+    return std::make_unique<juce::WavAudioFormat>();
+}
+
+std::optional<FileKind> kindOfFormatName(const juce::String& formatName)
+{
+    for (const FileKind kind : { FileKind::wav, FileKind::aiff, FileKind::flac })
+    {
+        if (makeFormat(kind)->getFormatName() == formatName)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+// The depth itself when the container can write it, else the nearest deeper one, else its deepest.
+int writableDepth(FileKind kind, int bitsPerSample)
+{
+    int deepest = 0;
+    int nearestDeeper = 0;
+    for (const int depth : makeFormat(kind)->getPossibleBitDepths())
+    {
+        deepest = std::max(deepest, depth);
+        if (depth >= bitsPerSample && (nearestDeeper == 0 || depth < nearestDeeper))
+            nearestDeeper = depth;
+    }
+    return nearestDeeper != 0 ? nearestDeeper : deepest;
+}
+
+bool hasLength(juce::AudioFormat& format, const juce::File& file, int numSamples)
+{
+    auto stream = std::make_unique<juce::FileInputStream>(file);
+    if (stream->failedToOpen())
+        return false;
+    const std::unique_ptr<juce::AudioFormatReader> reader(format.createReaderFor(stream.release(), true));
+    return reader != nullptr && reader->lengthInSamples == numSamples;
+}
+
+juce::String quoted(const juce::File& file)
+{
+    return "'" + file.getFullPathName() + "'";
+}
+} // namespace
+
+juce::Result readAudioFile(const juce::File& file, LoadedAudio& loaded)
+{
+    if (! file.existsAsFile())
+        return juce::Result::fail("cannot read " + quoted(file) + ": no such file");
+
+    juce::AudioFormatManager formats;
+    formats.registerBasicFormats();
+    const std::unique_ptr<juce::AudioFormatReader> reader(formats.createReaderFor(file));
+    if (reader == nullptr)
+        return juce::Result::fail("cannot read " + quoted(file) + ": not a readable WAV, AIFF or FLAC file");
+
+    const auto channels = static_cast<int>(reader->numChannels);
+    if (channels < 1 || channels > kMaxChannels)
+        return juce::Result::fail(quoted(file) + " has " + juce::String(channels)
+                                  + " channels; only mono and stereo files can be rendered");
+    if (reader->lengthInSamples > std::numeric_limits<int>::max() / 2)
+        return juce::Result::fail(quoted(file) + " is too long to render in one piece");
+
+    const auto length = static_cast<int>(reader->lengthInSamples);
+    loaded.samples.setSize(channels, length);
+    if (! reader->read(&loaded.samples, 0, length, 0, true, channels > 1))
+        return juce::Result::fail("cannot read " + quoted(file) + ": the audio data is damaged or cut short");
+
+    loaded.sampleRate = reader->sampleRate;
+    loaded.sourceFormat.reset();
+    if (const auto kind = kindOfFormatName(reader->getFormatName()))
+        loaded.sourceFormat = SampleFormat { *kind, writableDepth(*kind, static_cast<int>(reader->bitsPerSample)) };
+    return juce::Result::ok();
+}
+
+SampleFormat chooseOutputFormat(OutputFormat option, const std::optional<SampleFormat>& sourceFormat)
+{
+    switch (option)
+    {
+        case OutputFormat::wav24: return { FileKind::wav, 24 };
+        case OutputFormat::wav32f: return { FileKind::wav, 32 };
+        case OutputFormat::same: return sourceFormat.value_or(SampleFormat { FileKind::wav, 32 });
+    }
+    return {};
+}
+
+juce::String extensionOf(FileKind kind)
+{
+    return makeFormat(kind)->getFileExtensions()[0];
+}
+
+bool hasExtensionOf(const juce::File& file, FileKind kind)
+{
+    return file.hasFileExtension(makeFormat(kind)->getFileExtensions().joinIntoString(";"));
+}
+
+juce::String describe(SampleFormat format)
+{
+    const bool isFloat = format.kind == FileKind::wav && format.bitsPerSample == 32;
+    return juce::String(format.bitsPerSample) + "-bit " + (isFloat ? "float " : "")
+         + extensionOf(format.kind).substring(1).toUpperCase();
+}
+
+juce::Result writeAudioFileAtomically(const juce::File& target, const juce::AudioBuffer<float>& samples,
+                                      double sampleRate, SampleFormat format)
+{
+    const auto audioFormat = makeFormat(format.kind);
+    const juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
+    const auto cannotWrite = "cannot write " + quoted(target) + ": ";
+    {
+        auto stream = std::make_unique<juce::FileOutputStream>(temporary.getFile());
+        if (stream->failedToOpen())
+            return juce::Result::fail(cannotWrite + stream->getStatus().getErrorMessage());
+
+        auto* const fileStream = stream.get();
+        const std::unique_ptr<juce::AudioFormatWriter> writer(audioFormat->createWriterFor(
+            fileStream, sampleRate, static_cast<unsigned int>(samples.getNumChannels()),
+            format.bitsPerSample, {}, 0));
+        if (writer == nullptr)
+            return juce::Result::fail(cannotWrite + describe(format) + " cannot hold "
+                                      + juce::String(samples.getNumChannels()) + " channels at "
+                                      + juce::String(sampleRate) + " Hz");
+        stream.release();
+
+        const bool accepted = writer->writeFromAudioSampleBuffer(samples, 0, samples.getNumSamples());
+        fileStream->flush();
+        if (! accepted || fileStream->getStatus().failed())
+            return juce::Result::fail(cannotWrite + fileStream->getStatus().getErrorMessage());
+    }
+
+    // Reading the finished file back catches a header or tail that never reached the disk.
+    if (! hasLength(*audioFormat, temporary.getFile(), samples.getNumSamples()))
+        return juce::Result::fail(cannotWrite + "the file came out incomplete");
+
+    if (! temporary.overwriteTargetFileWithTemporary())
+        return juce::Result::fail(cannotWrite + "cannot replace it");
+    return juce::Result::ok();
+}

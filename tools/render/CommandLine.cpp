@@ -1,0 +1,296 @@
+#include "tools/render/CommandLine.h"
+
+#include "processor/ParameterIds.h"
+#include "tools/render/PlaceLookup.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace
+{
+constexpr int kMaxBlockSize = 65536;
+
+juce::File resolvePath(const juce::String& path)
+{
+    return juce::File::getCurrentWorkingDirectory().getChildFile(path);
+}
+
+bool isParameterOption(const juce::String& argument)
+{
+    if (! argument.startsWith("--"))
+        return false;
+    const auto id = argument.substring(2);
+    for (const char* known : kParamIds)
+    {
+        if (id == known)
+            return true;
+    }
+    return false;
+}
+
+// A whole decimal number (an optional sign, digits, point, exponent) and nothing else.
+std::optional<float> parseNumber(const juce::String& text)
+{
+    std::string digits = text.trim().toStdString();
+    if (! digits.empty() && digits.front() == '+')
+        digits.erase(0, 1);
+    float value = 0.0f;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, status] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || status != std::errc() || stop != end || ! std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> parseBlockSize(const juce::String& text)
+{
+    const std::string digits = text.trim().toStdString();
+    int value = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, status] = std::from_chars(digits.data(), end, value);
+    if (digits.empty() || status != std::errc() || stop != end || value < 1 || value > kMaxBlockSize)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<OutputFormat> parseFormat(const juce::String& text)
+{
+    if (text == "wav24")
+        return OutputFormat::wav24;
+    if (text == "wav32f")
+        return OutputFormat::wav32f;
+    if (text == "same")
+        return OutputFormat::same;
+    return std::nullopt;
+}
+
+juce::String describeCandidates(const std::vector<int>& candidates)
+{
+    juce::StringArray names;
+    for (const int index : candidates)
+        names.add(juce::String(index) + " " + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(index)].nameEn));
+    return names.joinIntoString(", ");
+}
+
+juce::String resolvePlace(const juce::String& text, std::optional<int>& place)
+{
+    const auto match = findPlace(text);
+    if (match.index >= 0 && match.index < kNumPlaces)
+    {
+        place = match.index;
+        return {};
+    }
+    if (text.trim().containsOnly("0123456789") && text.trim().isNotEmpty())
+        return "place index " + text.trim() + " is out of range (0 to 99)";
+    if (! match.candidates.empty())
+        return "place '" + text + "' is ambiguous: " + describeCandidates(match.candidates);
+    return "unknown place '" + text + "' (see --list)";
+}
+
+// Walks the arguments once; each option that takes a value consumes the next argument.
+class Parser
+{
+public:
+    explicit Parser(const juce::StringArray& arguments) : args(arguments) {}
+
+    ParsedCommandLine run()
+    {
+        ParsedCommandLine result;
+        if (args.contains("--help") || args.contains("-h"))
+        {
+            result.options.mode = RenderMode::showHelp;
+            return result;
+        }
+        for (index = 0; index < args.size() && error.isEmpty(); ++index)
+            takeArgument(args[index], result.options);
+        if (error.isEmpty())
+            checkPositionals(result.options);
+        result.error = error;
+        return result;
+    }
+
+private:
+    void takeArgument(const juce::String& argument, RenderOptions& options)
+    {
+        if (optionsEnded || ! argument.startsWith("-") || argument == "-")
+            positionals.add(argument);
+        else if (argument == "--")
+            optionsEnded = true;
+        else if (argument == "--list")
+            setMode(options, RenderMode::listPlaces, argument);
+        else if (argument == "--demo")
+            setMode(options, RenderMode::renderDemo, argument);
+        else if (argument == "--all")
+        {
+            setMode(options, RenderMode::renderAll, argument);
+            if (const auto folder = value(argument))
+                options.output = resolvePath(*folder);
+        }
+        else if (argument == "--place")
+        {
+            if (const auto text = value(argument))
+                error = resolvePlace(*text, options.place);
+        }
+        else if (argument == "--state")
+        {
+            if (const auto path = value(argument))
+                options.stateFile = resolvePath(*path);
+        }
+        else if (argument == "--block")
+            takeBlockSize(argument, options);
+        else if (argument == "--format")
+            takeFormat(argument, options);
+        else if (isParameterOption(argument))
+            takeParameter(argument, options);
+        else
+            error = "unknown option '" + argument + "'";
+    }
+
+    // The argument after the option; an option name in its place counts as missing.
+    std::optional<juce::String> value(const juce::String& option)
+    {
+        if (index + 1 >= args.size() || (args[index + 1].startsWith("--") && ! parseNumber(args[index + 1])))
+        {
+            error = option + " needs a value";
+            return std::nullopt;
+        }
+        return args[++index];
+    }
+
+    void setMode(RenderOptions& options, RenderMode mode, const juce::String& option)
+    {
+        if (modeOption.isNotEmpty())
+            error = modeOption + " and " + option + " cannot be combined";
+        modeOption = option;
+        options.mode = mode;
+    }
+
+    void takeBlockSize(const juce::String& option, RenderOptions& options)
+    {
+        const auto text = value(option);
+        if (! text)
+            return;
+        if (const auto size = parseBlockSize(*text))
+            options.blockSize = *size;
+        else
+            error = option + " needs a whole number from 1 to " + juce::String(kMaxBlockSize) + ", not '" + *text + "'";
+    }
+
+    void takeFormat(const juce::String& option, RenderOptions& options)
+    {
+        const auto text = value(option);
+        if (! text)
+            return;
+        if (const auto format = parseFormat(*text))
+            options.format = *format;
+        else
+            error = option + " must be wav24, wav32f or same, not '" + *text + "'";
+    }
+
+    void takeParameter(const juce::String& option, RenderOptions& options)
+    {
+        const auto text = value(option);
+        if (! text)
+            return;
+        if (const auto number = parseNumber(*text))
+            options.parameters.push_back({ option.substring(2), *number });
+        else
+            error = option + " needs a number, not '" + *text + "'";
+    }
+
+    void checkPositionals(RenderOptions& options)
+    {
+        const int count = positionals.size();
+        switch (options.mode)
+        {
+            case RenderMode::renderFile:
+                if (count < 2)
+                    error = count == 0 ? "missing INPUT and OUTPUT" : "missing OUTPUT";
+                else if (count == 2)
+                {
+                    options.input = resolvePath(positionals[0]);
+                    options.output = resolvePath(positionals[1]);
+                }
+                break;
+            case RenderMode::renderDemo:
+                if (count == 0)
+                    error = "missing OUTPUT";
+                else if (count == 1)
+                    options.output = resolvePath(positionals[0]);
+                break;
+            case RenderMode::renderAll:
+                if (count == 1)
+                    options.input = resolvePath(positionals[0]);
+                break;
+            case RenderMode::listPlaces:
+            case RenderMode::showHelp:
+                break;
+        }
+        if (error.isEmpty() && count > expectedPositionals(options.mode))
+            error = "unexpected argument '" + positionals[expectedPositionals(options.mode)] + "'";
+    }
+
+    static int expectedPositionals(RenderMode mode)
+    {
+        switch (mode)
+        {
+            case RenderMode::renderFile: return 2;
+            case RenderMode::renderDemo: return 1;
+            case RenderMode::renderAll: return 1;
+            case RenderMode::listPlaces:
+            case RenderMode::showHelp: return 0;
+        }
+        return 0;
+    }
+
+    const juce::StringArray& args;
+    juce::StringArray positionals;
+    juce::String modeOption;
+    juce::String error;
+    int index = 0;
+    bool optionsEnded = false;
+};
+} // namespace
+
+ParsedCommandLine parseCommandLine(const juce::StringArray& arguments)
+{
+    return Parser(arguments).run();
+}
+
+juce::String helpText()
+{
+    return juce::String::fromUTF8(R"(Usage:
+  orbela-render [OPTIONS] INPUT OUTPUT     render INPUT into OUTPUT
+  orbela-render [OPTIONS] --demo OUTPUT    render the built-in demo clip
+  orbela-render [OPTIONS] --all DIR [INPUT]
+                                           render INPUT (or the demo clip) through every
+                                           place into DIR, one file per place
+                                           (00-middle-of-the-dance-floor.wav, ...)
+  orbela-render --list                     list the places: index, category, Spanish
+                                           and English name
+  orbela-render --help                     show this text
+
+Options:
+  --place P        place by index (0 to 99) or by Spanish or English name, or a run of
+                   words found in only one name; case and accents do not matter:
+                   "10", "THROUGH THE WALL" and "traves de la pared" all select 10
+  --ID VALUE       set a parameter in its own units; ID is one of amount, ambience,
+                   size, distance, width, bright, bass, leak, lowcut, presence, drive,
+                   comp, rattle, noise, out (for example --amount 60 --distance -40
+                   --out -6); values outside a parameter's range are limited to it
+  --state FILE     load a saved plug-in state (the state block a host stores, or its
+                   PARAMS XML) first; --place and --ID apply after it
+  --block N        block size in samples (default 512)
+  --format F       wav24 (default), wav32f (32-bit float WAV) or same (the input's
+                   format and bit depth: WAV, AIFF or FLAC; the demo clip counts as
+                   32-bit float WAV)
+
+Input files are WAV, AIFF or FLAC, mono or stereo, at any sample rate; files with more
+than two channels are refused. The output has the input's sample rate and channels and
+lasts 2.5 s longer, so reverbs and echoes ring out. An output is written to a temporary
+file beside it and only replaces the target when complete; the input is never overwritten.
+
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 for a usage error.
+)");
+}

@@ -1,0 +1,72 @@
+#include "tools/render/ProcessorSetup.h"
+
+#include "catalogue/PlaceGroupings.h"
+#include "processor/ParameterIds.h"
+
+namespace
+{
+constexpr const char* kStateTag = "PARAMS";
+constexpr juce::int64 kMaxStateBytes = 1024 * 1024;
+
+void setPlain(OrbelaProcessor& processor, const juce::String& id, float value)
+{
+    auto* parameter = processor.apvts.getParameter(id);
+    parameter->setValueNotifyingHost(parameter->convertTo0to1(value));
+}
+} // namespace
+
+juce::Result loadStateFile(const juce::File& file, juce::MemoryBlock& state)
+{
+    const auto cannotUse = "cannot read state " + file.getFullPathName().quoted('\'') + ": ";
+    if (! file.existsAsFile())
+        return juce::Result::fail(cannotUse + "no such file");
+    if (file.getSize() > kMaxStateBytes)
+        return juce::Result::fail(cannotUse + "far too large for a saved state");
+    if (! file.loadFileAsData(state))
+        return juce::Result::fail(cannotUse + "the file cannot be opened");
+
+    const auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
+    if (xml != nullptr && xml->hasTagName(kStateTag))
+        return juce::Result::ok();
+
+    const auto bareXml = juce::parseXML(state.toString());
+    if (bareXml != nullptr && bareXml->hasTagName(kStateTag))
+    {
+        state.reset();
+        juce::AudioProcessor::copyXmlToBinary(*bareXml, state);
+        return juce::Result::ok();
+    }
+    return juce::Result::fail(cannotUse + "not a saved ORBELA state");
+}
+
+juce::StringArray limitToParameterRanges(std::vector<ParameterSetting>& parameters,
+                                         juce::AudioProcessorValueTreeState& apvts)
+{
+    juce::StringArray warnings;
+    for (auto& setting : parameters)
+    {
+        const auto range = apvts.getParameterRange(setting.id).getRange();
+        const float limited = range.clipValue(setting.value);
+        if (setting.value < range.getStart() || setting.value > range.getEnd())
+            warnings.add("--" + setting.id + " " + juce::String(setting.value) + " is outside "
+                         + juce::String(range.getStart()) + " to " + juce::String(range.getEnd())
+                         + "; using " + juce::String(limited));
+        setting.value = limited;
+    }
+    return warnings;
+}
+
+void applySettings(OrbelaProcessor& processor, const ProcessorSettings& settings)
+{
+    if (settings.state.getSize() > 0)
+        processor.setStateInformation(settings.state.getData(), static_cast<int>(settings.state.getSize()));
+    if (settings.place)
+        setPlain(processor, ParamId::place, static_cast<float>(*settings.place));
+    for (const auto& setting : settings.parameters)
+        setPlain(processor, setting.id, setting.value);
+}
+
+int selectedPlace(const OrbelaProcessor& processor)
+{
+    return placeFromParameter(processor.paramValues.at(ParamId::place)->load());
+}
