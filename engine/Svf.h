@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+// The four outputs of one filter step; callers take the one they need and the rest folds away.
+struct SvfOutputs
+{
+    float low;
+    float band;
+    float high;
+    float bell;
+};
+
+// Trapezoidal (zero-delay-feedback) state-variable filter, one channel. It stays stable when its
+// coefficients change every few samples and keeps its tuning up to 0.49 fs, so every filter of the
+// chain, bells included, is built from it.
+class Svf
+{
+public:
+    // Damping of the two sections of a 4th-order Butterworth filter: 2 cos(pi/8) and 2 cos(3pi/8).
+    static constexpr float butterworthFirstK = 1.8477458f;
+    static constexpr float butterworthSecondK = 0.76534516f;
+
+    // Cutoff in Hz for a filter driven by the place profile: at least 10 Hz, at most 0.49 fs.
+    static float profileHz(float hz, double fs) noexcept
+    {
+        if (hz < 10.0f)
+            return 10.0f;
+        return std::min(hz, 0.49f * static_cast<float>(fs));
+    }
+
+    // Cutoff in Hz for a filter set once at preparation: at most 0.49 fs.
+    static float fixedHz(float hz, double fs) noexcept
+    {
+        return std::min(hz, 0.49f * static_cast<float>(fs));
+    }
+
+    // Sets the cutoff (Hz, already clamped by the caller) and the damping k = 1/Q; states untouched.
+    void design(float hz, float damping, double fs) noexcept
+    {
+        g = std::tan(3.14159274f * hz / static_cast<float>(fs));
+        k = damping;
+        a1 = 1.0f / (1.0f + g * (g + k));
+        a2 = g * a1;
+        a3 = g * a2;
+    }
+
+    // Sets a bell of gainDb at hz (already clamped) with quality q; unity gain away from hz.
+    void designBell(float hz, float gainDb, float q, double fs) noexcept
+    {
+        const float a = std::pow(10.0f, gainDb / 40.0f);
+        const float damping = 1.0f / (q * a);
+        design(hz, damping, fs);
+        m1 = damping * (a * a - 1.0f);
+    }
+
+    // Filters one sample and returns the low, band, high and bell outputs of the step.
+    SvfOutputs tick(float x) noexcept
+    {
+        const float t = x - ic2eq;
+        const float band = a1 * ic1eq + a2 * t;
+        const float low = ic2eq + a2 * ic1eq + a3 * t;
+        ic1eq = 2.0f * band - ic1eq;
+        ic2eq = 2.0f * low - ic2eq;
+        return { low, band, x - k * band - low, x + m1 * band };
+    }
+
+    // Zeroes both integrator states, keeping the design.
+    void reset() noexcept
+    {
+        ic1eq = 0.0f;
+        ic2eq = 0.0f;
+    }
+
+private:
+    float g = 0.0f;
+    float k = 0.0f;
+    float a1 = 0.0f;
+    float a2 = 0.0f;
+    float a3 = 0.0f;
+    float m1 = 0.0f;
+    float ic1eq = 0.0f;
+    float ic2eq = 0.0f;
+};

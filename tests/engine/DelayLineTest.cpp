@@ -1,0 +1,145 @@
+#include "engine/DelayLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace
+{
+struct SizeCase
+{
+    int requested;
+    int expected;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.requested << " slots requested";
+}
+
+class DelayLineSize : public testing::TestWithParam<SizeCase>
+{
+};
+
+TEST_P(DelayLineSize, RoundsUpToAPowerOfTwo)
+{
+    DelayLine line;
+    line.resize(GetParam().requested);
+    EXPECT_EQ(line.length(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DelayLineSize,
+                         testing::Values(SizeCase { 0, 1 }, SizeCase { 1, 1 }, SizeCase { 2, 2 },
+                                         SizeCase { 3, 4 }, SizeCase { 5, 8 }, SizeCase { 484, 512 },
+                                         SizeCase { 886, 1024 }, SizeCase { 6979, 8192 },
+                                         SizeCase { 12012, 16384 }, SizeCase { 65536, 65536 },
+                                         SizeCase { 65537, 131072 }));
+
+TEST(DelayLine, EchoLineAtFortyEightKilohertzHasSixtyFiveThousandSlots)
+{
+    const int requested = static_cast<int>(1.25f * 48000.0f) + 4;
+    ASSERT_EQ(requested, 60004);
+    DelayLine line;
+    line.resize(requested);
+    EXPECT_EQ(line.length(), 65536);
+}
+
+TEST(DelayLine, ResizeAndClearDiscardOldContents)
+{
+    DelayLine line;
+    line.resize(8);
+    for (int n = 0; n < 5; ++n)
+        line.write(1.0f);
+    line.clear();
+    for (int d = 1; d <= 8; ++d)
+        EXPECT_EQ(line.readInt(d), 0.0f) << "lag " << d;
+
+    for (int n = 0; n < 5; ++n)
+        line.write(1.0f);
+    line.resize(16);
+    for (int d = 1; d <= 16; ++d)
+        EXPECT_EQ(line.readInt(d), 0.0f) << "lag " << d;
+}
+
+// Feeds an impulse and returns the index of the first output equal to 1, or -1.
+int impulseLag(bool readFirst, float delay, int length)
+{
+    DelayLine line;
+    line.resize(length);
+    for (int n = 0; n < 4 * length; ++n)
+    {
+        const float x = n == 0 ? 1.0f : 0.0f;
+        float y = 0.0f;
+        if (readFirst)
+        {
+            y = line.read(delay);
+            line.write(x);
+        }
+        else
+        {
+            line.write(x);
+            y = line.read(delay);
+        }
+        if (y == 1.0f)
+            return n;
+    }
+    return -1;
+}
+
+TEST(DelayLine, ReadBeforeWriteDelaysByTheLagAndAfterByOneLess)
+{
+    for (int lag : { 1, 2, 7, 100, 1023 })
+    {
+        EXPECT_EQ(impulseLag(true, static_cast<float>(lag), 1024), lag) << "lag " << lag;
+        EXPECT_EQ(impulseLag(false, static_cast<float>(lag), 1024), lag - 1) << "lag " << lag;
+    }
+}
+
+TEST(DelayLine, ReadOfOneReturnsPreviousOrCurrentInput)
+{
+    DelayLine readFirst;
+    DelayLine writeFirst;
+    readFirst.resize(4);
+    writeFirst.resize(4);
+    float previous = 0.0f;
+    for (float x : { 0.25f, -0.5f, 0.75f, 1.0f, -1.0f, 0.125f })
+    {
+        EXPECT_EQ(readFirst.read(1.0f), previous);
+        readFirst.write(x);
+        writeFirst.write(x);
+        EXPECT_EQ(writeFirst.read(1.0f), x);
+        previous = x;
+    }
+}
+
+TEST(DelayLine, FractionalReadInterpolatesLinearly)
+{
+    DelayLine line;
+    line.resize(16);
+    for (float x : { 0.0f, 0.0f, 1.0f, 0.0f })
+        line.write(x);
+    EXPECT_FLOAT_EQ(line.read(2.5f), 0.5f);
+    EXPECT_FLOAT_EQ(line.read(1.25f), 0.25f);
+    EXPECT_FLOAT_EQ(line.read(2.75f), 0.25f);
+    EXPECT_FLOAT_EQ(line.read(2.0f), 1.0f);
+}
+
+TEST(DelayLine, ReadsAcrossTheWrapOfTheRing)
+{
+    DelayLine line;
+    line.resize(8);
+    std::vector<float> written;
+    for (int n = 0; n < 40; ++n)
+    {
+        const float x = static_cast<float>(n + 1);
+        if (n >= 7)
+        {
+            EXPECT_EQ(line.readInt(7), written[static_cast<std::size_t>(n - 7)]) << "sample " << n;
+            EXPECT_FLOAT_EQ(line.read(5.5f), written[static_cast<std::size_t>(n - 5)] - 0.5f) << "sample " << n;
+        }
+        line.write(x);
+        written.push_back(x);
+    }
+}
+} // namespace
