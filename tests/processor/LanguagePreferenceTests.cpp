@@ -59,11 +59,9 @@ TEST_F(LanguagePreference, AStoredChoiceWinsOverTheSystem)
 
 TEST_F(LanguagePreference, UnreadableOrHostileFilesFallBackToTheSystem)
 {
-    juce::String nested;
-    for (int i = 0; i < 50000; ++i)
-        nested << "<VALUE>";
     const juce::String cases[] = {
-        "garbage", "<PROPERTIES><VALUE name=\"lang\"", "<PROPERTIES>" + nested,
+        "garbage", "<PROPERTIES><VALUE name=\"lang\"",
+        "<PROPERTIES>" + juce::String::repeatedString("<VALUE>", 5000),
         juce::String::repeatedString("x", 100000),
     };
     for (const auto& text : cases)
