@@ -13,6 +13,7 @@ OrbelaProcessor::OrbelaProcessor()
 {
     for (const char* id : kParamIds)
         paramValues[id] = apvts.getRawParameterValue(id);
+    engine.bindParameters(paramValues);
     language.store(readLanguagePreference(settingsOptions()));
 }
 
@@ -26,21 +27,15 @@ bool OrbelaProcessor::isBusesLayoutSupported(const BusesLayout& layout) const
 
 void OrbelaProcessor::prepareToPlay(double sampleRate, int /*maximumBlockSize*/)
 {
+    engine.prepare(sampleRate);
     currentSampleRate.store(sampleRate);
     setLatencySamples(0);
 }
 
 void OrbelaProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    juce::ScopedNoDenormals noDenormals;
-    for (int channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
-        buffer.clear(channel, 0, buffer.getNumSamples());
-
-    const int numChannels = std::min({ getTotalNumOutputChannels(), buffer.getNumChannels(), 2 });
-    if (buffer.getNumSamples() == 0 || numChannels == 0)
-        return;
-
-    publishToEditor(buffer, numChannels, scopeRing, scopeWritePos, peakLevel);
+    engine.process(buffer, getTotalNumInputChannels(), getTotalNumOutputChannels(),
+                   { scopeRing, scopeWritePos, peakLevel });
 }
 
 juce::AudioProcessorEditor* OrbelaProcessor::createEditor()

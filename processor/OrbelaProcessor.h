@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/PlaceEngine.h"
 #include "processor/EditorFeed.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -48,5 +49,6 @@ public:
     std::atomic<int> scopeWritePos { 0 };
     std::atomic<float> peakLevel { 0.0f };
     std::atomic<int> language { 1 };
+    PlaceEngine engine;
     std::map<juce::String, std::atomic<float>*> paramValues;
 };

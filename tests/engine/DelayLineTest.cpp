@@ -1,6 +1,7 @@
 #include "engine/DelayLine.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <ostream>
 #include <vector>
@@ -81,7 +82,7 @@ int impulseLag(bool readFirst, float delay, int length)
             line.write(x);
             y = line.read(delay);
         }
-        if (y == 1.0f)
+        if (juce::exactlyEqual(y, 1.0f))
             return n;
     }
     return -1;

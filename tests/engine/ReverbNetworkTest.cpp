@@ -2,6 +2,7 @@
 #include "engine/Svf.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <cmath>
 #include <ostream>
@@ -35,7 +36,7 @@ Response impulseResponse(ReverbNetwork& reverb, int samples)
 int firstNonZero(const std::vector<float>& signal)
 {
     for (std::size_t n = 0; n < signal.size(); ++n)
-        if (signal[n] != 0.0f)
+        if (! juce::exactlyEqual(signal[n], 0.0f))
             return static_cast<int>(n);
     return -1;
 }

@@ -296,7 +296,10 @@ TEST(RenderCli, AllRendersEveryPlaceIntoItsOwnNamedFile)
 
     const auto result = runRender({ "--all", folder.getFullPathName(), input.getFullPathName() });
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_EQ(juce::StringArray::fromLines(result.output.trimEnd()).size(), 100);
+    int summaries = 0;
+    for (const auto& line : juce::StringArray::fromLines(result.output))
+        summaries += line.initialSectionContainingOnly("0123456789").length() == 2 ? 1 : 0;
+    EXPECT_EQ(summaries, 100) << "one summary line per place";
 
     const auto files = folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*");
     EXPECT_EQ(files.size(), 100);

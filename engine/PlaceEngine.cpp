@@ -1,0 +1,184 @@
+#include "engine/PlaceEngine.h"
+
+#include "engine/PlaceResolution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// Gain of the out control: exactly 1 within 0.01 dB of 0 dB, so the neutral setting is bit-exact.
+float outGainFor(float db) noexcept
+{
+    return std::abs(db) < 0.01f ? 1.0f : std::pow(10.0f, db / 20.0f);
+}
+
+bool sameBits(const void* a, const void* b, std::size_t size) noexcept
+{
+    return std::memcmp(a, b, size) == 0;
+}
+} // namespace
+
+void PlaceEngine::bindParameters(const std::map<juce::String, std::atomic<float>*>& paramValues)
+{
+    parameters.bind(paramValues);
+}
+
+void PlaceEngine::prepare(double sampleRate)
+{
+    fs = sampleRate;
+    glideCoefficient = 1.0f - std::exp(-16.0f / (0.02f * static_cast<float>(fs)));
+    spaceStages.prepare(fs);
+    deviceStages.prepare(fs);
+    noiseStages.prepare(fs);
+
+    resetEngine();
+    resetEngine(readControls());
+
+    outGain.reset(static_cast<int>(std::floor(0.05 * fs)));
+    outGain.setCurrentAndTargetValue(outGainFor(parameters.outDb()));
+}
+
+void PlaceEngine::resetEngine(const std::optional<ControlSnapshot>& snapshot) noexcept
+{
+    deviceStages.reset();
+    spaceStages.reset();
+    noiseStages.reset();
+    inputEnvelope = 0.0f;
+
+    if (snapshot.has_value())
+    {
+        targetProfile = resolveProfile(*snapshot);
+        amountTarget = std::clamp(snapshot->amount, 0.0f, 1.0f);
+    }
+    else
+    {
+        targetProfile = neutralProfile();
+        amountTarget = 0.0f;
+    }
+    currentProfile = targetProfile;
+    amountShown = amountTarget;
+
+    glideCounter = 0;
+    updateCoefficients();
+}
+
+ControlSnapshot PlaceEngine::readControls() const noexcept
+{
+    return parameters.snapshot();
+}
+
+void PlaceEngine::glideStep() noexcept
+{
+    const PlaceProfile before = currentProfile;
+    const float amountBefore = amountShown;
+
+    for (int k = 0; k < PlaceProfile::kNumFields; ++k)
+        currentProfile[k] += (targetProfile[k] - currentProfile[k]) * glideCoefficient;
+    const float next = amountShown + (amountTarget - amountShown) * glideCoefficient;
+    amountShown = std::abs(amountTarget - next) < 0.0001f ? amountTarget : next;
+
+    // The coefficients depend on nothing but the current profile, the shown amount and fs, so a
+    // step that moved nothing (the glide has arrived) leaves them as they are.
+    if (! sameBits(&before, &currentProfile, sizeof(PlaceProfile))
+        || ! sameBits(&amountBefore, &amountShown, sizeof(float)))
+        updateCoefficients();
+}
+
+void PlaceEngine::updateCoefficients() noexcept
+{
+    deviceStages.update(currentProfile, fs);
+    spaceStages.update(currentProfile);
+    trimGain = std::pow(10.0f, currentProfile.trimDb / 20.0f);
+    wet = wetMix();
+}
+
+float PlaceEngine::wetMix() const noexcept
+{
+    return std::clamp(50.0f * amountShown, 0.0f, 1.0f);
+}
+
+void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,
+                          const EditorFeedTarget& feed) noexcept
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const int numSamples = buffer.getNumSamples();
+    for (int channel = numInputChannels; channel < numOutputChannels; ++channel)
+        buffer.clear(channel, 0, numSamples);
+
+    const int numChannels = std::min({ numOutputChannels, buffer.getNumChannels(), 2 });
+    if (numSamples == 0 || numChannels == 0)
+        return;
+
+    const ControlSnapshot controls = readControls();
+    targetProfile = resolveProfile(controls);
+    amountTarget = std::clamp(controls.amount, 0.0f, 1.0f);
+
+    float* left = buffer.getWritePointer(0);
+    if (numChannels == 2)
+        runChain<true>(left, buffer.getWritePointer(1), numSamples);
+    else
+        runChain<false>(left, left, numSamples);
+
+    applyOutGain(buffer, numChannels);
+    publishToEditor(buffer, numChannels, feed.scopeRing, feed.scopeWritePos, feed.peakLevel);
+}
+
+// A mono block runs the stereo chain with the right input a copy of the left and writes only the
+// left result.
+template <bool stereo>
+void PlaceEngine::runChain(float* left, float* right, int numSamples) noexcept
+{
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (glideCounter == 0)
+            glideStep();
+        glideCounter = (glideCounter + 1) % 16;
+
+        const float inL = left[i];
+        const float inR = stereo ? right[i] : inL;
+        followInput(inL, inR);
+
+        float l = inL;
+        float r = inR;
+        deviceStages.process(l, r);
+        const StereoSample acc = spaceStages.process(l, r);
+
+        left[i] = inL + (acc.left * trimGain - inL) * wet;
+        if constexpr (stereo)
+            right[i] = inR + (acc.right * trimGain - inR) * wet;
+    }
+}
+
+// Fast rise, slow fall, with per-sample steps that do not depend on the sample rate.
+void PlaceEngine::followInput(float inL, float inR) noexcept
+{
+    const float x = std::abs(inL) + std::abs(inR);
+    inputEnvelope += (x - inputEnvelope) * (x > inputEnvelope ? 0.01f : 0.0002f);
+}
+
+// A change of out ramps linearly in gain over 50 ms from wherever the gain stands.
+void PlaceEngine::applyOutGain(juce::AudioBuffer<float>& buffer, int numChannels) noexcept
+{
+    outGain.setTargetValue(outGainFor(parameters.outDb()));
+
+    const int numSamples = buffer.getNumSamples();
+    float* const channels[2] = { buffer.getWritePointer(0),
+                                 numChannels > 1 ? buffer.getWritePointer(1) : nullptr };
+    if (outGain.isSmoothing())
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            const float gain = outGain.getNextValue();
+            for (int ch = 0; ch < numChannels; ++ch)
+                channels[ch][i] *= gain;
+        }
+    }
+    else if (! juce::exactlyEqual(outGain.getTargetValue(), 1.0f))
+    {
+        for (int ch = 0; ch < numChannels; ++ch)
+            juce::FloatVectorOperations::multiply(channels[ch], outGain.getTargetValue(), numSamples);
+    }
+}

@@ -1,0 +1,257 @@
+#include "engine/PlaceEngine.h"
+#include "processor/ParameterIds.h"
+#include "tests/engine/EngineHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+TEST(PlaceEngine, AmountZeroPassesTheInputBitForBit)
+{
+    for (const double fs : { 44100.0, 96000.0 })
+        for (const int channels : { 1, 2 })
+        {
+            EngineHarness harness(channels);
+            harness.set(ParamId::place, 95); // megaphone: nearly every device stage would run
+            harness.set(ParamId::amount, 0);
+            harness.set(ParamId::width, 200);
+            harness.set(ParamId::bright, -100);
+            harness.prepare(fs);
+
+            const juce::AudioBuffer<float> input = noiseBuffer(channels, 4096, 0.9f);
+            juce::AudioBuffer<float> output(input);
+            harness.run(output, 512);
+            EXPECT_TRUE(bitIdentical(input, output, channels)) << fs << " Hz, " << channels << " channels";
+            EXPECT_EQ(harness.processor.peakLevel.load(), input.getMagnitude(0, 3584, 512));
+        }
+}
+
+TEST(PlaceEngine, ReadsTheControlsOncePerBlockInEngineUnits)
+{
+    struct Case
+    {
+        float placeValue;
+        int place;
+    };
+    const Case cases[] = { { 9.5f, 10 }, { 9.49f, 9 }, { 99.6f, 99 }, { 120.0f, 99 }, { -3.0f, 0 }, { 60.0f, 60 } };
+    EngineHarness harness;
+    for (const Case& c : cases)
+    {
+        harness.set(ParamId::place, c.placeValue);
+        EXPECT_EQ(harness.engine().readControls().place, c.place) << c.placeValue;
+    }
+    harness.set(ParamId::amount, 37);
+    harness.set(ParamId::bass, -7);
+    harness.set(ParamId::noise, 150);
+    const ControlSnapshot s = harness.engine().readControls();
+    EXPECT_FLOAT_EQ(s.amount, 0.37f);
+    EXPECT_FLOAT_EQ(s.bass, -7.0f);
+    EXPECT_FLOAT_EQ(s.noise, 1.5f);
+}
+
+// Places whose device stages cover wobble, drive, clip, box, compressor and codec.
+constexpr int busyPlaces[] = { 60, 67, 74, 76, 95 };
+
+TEST(PlaceEngine, RendersRepeatAfterPreparation)
+{
+    for (const int place : busyPlaces)
+    {
+        EngineHarness harness;
+        harness.set(ParamId::place, static_cast<float>(place));
+        const juce::AudioBuffer<float> input = noiseBuffer(2, 9600, 0.7f);
+
+        harness.prepare(48000.0);
+        juce::AudioBuffer<float> first(input);
+        harness.run(first, 480);
+
+        harness.prepare(48000.0);
+        juce::AudioBuffer<float> second(input);
+        harness.run(second, 480);
+
+        EXPECT_FALSE(bitIdentical(input, first, 2)) << place;
+        EXPECT_TRUE(bitIdentical(first, second, 2)) << place;
+    }
+}
+
+TEST(PlaceEngine, BlockSizeDoesNotChangeTheResult)
+{
+    const int blockSizes[] = { 1, 7, 16, 100, 512, 3000 };
+    for (const int place : busyPlaces)
+    {
+        EngineHarness harness;
+        harness.set(ParamId::place, static_cast<float>(place));
+        harness.set(ParamId::out, -3);
+        const juce::AudioBuffer<float> input = noiseBuffer(2, 6000, 0.7f, 7);
+
+        harness.prepare(44100.0);
+        juce::AudioBuffer<float> whole(input);
+        harness.run(whole, 6000);
+
+        for (const int blockSize : blockSizes)
+        {
+            harness.prepare(44100.0);
+            juce::AudioBuffer<float> split(input);
+            harness.run(split, blockSize);
+            EXPECT_TRUE(bitIdentical(whole, split, 2)) << "place " << place << ", blocks of " << blockSize;
+        }
+    }
+}
+
+TEST(PlaceEngine, MonoRunsTheStereoChainOnACopyOfTheLeftInput)
+{
+    // The phone call has no width, so its left output cannot tell mono from identical channels.
+    EngineHarness stereo(2);
+    EngineHarness mono(1);
+    for (EngineHarness* harness : { &stereo, &mono })
+    {
+        harness->set(ParamId::place, 60);
+        harness->prepare(48000.0);
+    }
+    const juce::AudioBuffer<float> source = noiseBuffer(1, 4800, 0.5f);
+    juce::AudioBuffer<float> both(2, 4800);
+    both.copyFrom(0, 0, source, 0, 0, 4800);
+    both.copyFrom(1, 0, source, 0, 0, 4800);
+    juce::AudioBuffer<float> single(source);
+    stereo.run(both, 256);
+    mono.run(single, 256);
+    EXPECT_TRUE(bitIdentical(both, single, 1));
+}
+
+TEST(PlaceEngine, AnEmptyBlockChangesNothing)
+{
+    EngineHarness harness;
+    harness.prepare(48000.0);
+    juce::AudioBuffer<float> loud = noiseBuffer(2, 256, 0.8f);
+    harness.run(loud, 256);
+    const float peak = harness.processor.peakLevel.load();
+    const int position = harness.processor.scopeWritePos.load();
+
+    juce::AudioBuffer<float> empty(2, 0);
+    juce::MidiBuffer midi;
+    harness.processor.processBlock(empty, midi);
+    EXPECT_EQ(harness.processor.peakLevel.load(), peak);
+    EXPECT_EQ(harness.processor.scopeWritePos.load(), position);
+}
+
+TEST(PlaceEngine, SizesEveryLineForTheSampleRate)
+{
+    struct Case
+    {
+        double fs;
+        int early, echo, slap, tail, wobble, box;
+    };
+    const Case cases[] = {
+        { 44100.0, 16384, 65536, 1024, 4096, 2048, 512 },
+        { 48000.0, 16384, 65536, 1024, 4096, 2048, 512 },
+        { 96000.0, 32768, 131072, 2048, 8192, 4096, 1024 },
+    };
+    EngineHarness harness;
+    for (const Case& c : cases)
+    {
+        harness.prepare(c.fs);
+        const SpaceStages& space = harness.engine().space();
+        const DeviceStages& device = harness.engine().device();
+        for (std::size_t ch = 0; ch < 2; ++ch)
+        {
+            EXPECT_EQ(space.echoLines[ch].length(), c.echo) << c.fs;
+            EXPECT_EQ(space.slapLines[ch].length(), c.slap) << c.fs;
+            EXPECT_EQ(space.tailLines[ch].length(), c.tail) << c.fs;
+            EXPECT_EQ(device.wobble.wobbleLines[ch].length(), c.wobble) << c.fs;
+            EXPECT_EQ(device.box.boxLines[ch].length(), c.box) << c.fs;
+        }
+        EXPECT_EQ(space.earlyLineL.length(), c.early) << c.fs;
+        EXPECT_EQ(space.earlyLineR.length(), c.early) << c.fs;
+        EXPECT_EQ(harness.engine().sampleRate(), c.fs);
+    }
+}
+
+TEST(PlaceEngine, WetMixFollowsAmountUpToTwoPercent)
+{
+    struct Case
+    {
+        float amountPercent;
+        float wet;
+    };
+    const Case cases[] = { { 0.0f, 0.0f }, { 0.5f, 0.25f }, { 1.0f, 0.5f }, { 2.0f, 1.0f }, { 60.0f, 1.0f } };
+    for (const Case& c : cases)
+    {
+        EngineHarness harness;
+        harness.set(ParamId::amount, 0);
+        harness.prepare(48000.0);
+        EXPECT_EQ(harness.engine().wetMix(), 0.0f);
+
+        harness.set(ParamId::amount, c.amountPercent);
+        juce::AudioBuffer<float> buffer = noiseBuffer(2, 24000, 0.1f);
+        harness.run(buffer, 512);
+        EXPECT_FLOAT_EQ(harness.engine().wetMix(), c.wet) << c.amountPercent;
+    }
+}
+
+TEST(PlaceEngine, PlaceChangeGlidesTheBellsInOctavesWithATwentyMillisecondTimeConstant)
+{
+    EngineHarness harness;
+    harness.set(ParamId::place, 48); // first bell at 90 Hz
+    harness.prepare(48000.0);
+    const PlaceProfile start = harness.engine().current();
+
+    harness.set(ParamId::place, 93); // first bell at 5000 Hz
+    juce::AudioBuffer<float> buffer = noiseBuffer(2, 960, 0.3f);
+    harness.run(buffer, 960); // 20 ms
+    const PlaceProfile& target = harness.engine().target();
+    const auto remaining = [&](float PlaceProfile::*field)
+    {
+        return (target.*field - harness.engine().current().*field) / (target.*field - start.*field);
+    };
+    EXPECT_NEAR(remaining(&PlaceProfile::bell1Hz), std::exp(-1.0f), 0.001f);
+    EXPECT_NEAR(remaining(&PlaceProfile::bell2Hz), std::exp(-1.0f), 0.001f);
+
+    buffer = noiseBuffer(2, 3840, 0.3f);
+    harness.run(buffer, 512); // 100 ms in all
+    for (float PlaceProfile::*field : { &PlaceProfile::bell1Hz, &PlaceProfile::bell2Hz })
+    {
+        EXPECT_LT(std::abs(remaining(field)), 0.01f);
+        EXPECT_GT(std::abs(remaining(field)), 0.005f) << "five time constants leave about 0.7 %";
+    }
+    EXPECT_NEAR(std::exp2(harness.engine().current().bell1Hz), 5000.0f, 5000.0f * 0.04f);
+}
+
+TEST(PlaceEngine, OutRampsLinearlyInGainOverFiftyMilliseconds)
+{
+    EngineHarness harness;
+    harness.set(ParamId::amount, 0);
+    harness.prepare(44100.0);
+    harness.set(ParamId::out, -24);
+
+    juce::AudioBuffer<float> buffer(2, 3000);
+    for (int ch = 0; ch < 2; ++ch)
+        juce::FloatVectorOperations::fill(buffer.getWritePointer(ch, 0), 1.0f, 3000);
+    harness.run(buffer, 3000);
+
+    const float target = std::pow(10.0f, -24.0f / 20.0f);
+    const float step = (target - 1.0f) / 2205.0f;
+    const float* left = buffer.getReadPointer(0);
+    EXPECT_NEAR(left[0], 1.0f + step, 1e-6f);
+    EXPECT_NEAR(left[1102], 1.0f + 1103.0f * step, 1e-4f);
+    EXPECT_GT(left[2203], target);
+    EXPECT_EQ(left[2204], target) << "the 2205th sample reaches the target";
+    EXPECT_EQ(left[2999], target);
+    EXPECT_EQ(buffer.getSample(1, 1500), left[1500]);
+}
+
+TEST(PlaceEngine, OutSetBeforePreparationScalesFromTheFirstSample)
+{
+    EngineHarness harness;
+    harness.set(ParamId::amount, 0);
+    harness.set(ParamId::out, -6);
+    harness.prepare(48000.0);
+
+    const juce::AudioBuffer<float> input = noiseBuffer(2, 1024, 0.5f);
+    juce::AudioBuffer<float> output(input);
+    harness.run(output, 512);
+    const float gain = std::pow(10.0f, -6.0f / 20.0f);
+    for (int i : { 0, 1, 700, 1023 })
+        EXPECT_EQ(output.getSample(0, i), input.getSample(0, i) * gain) << i;
+}
+} // namespace
