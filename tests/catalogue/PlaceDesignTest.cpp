@@ -2,6 +2,7 @@
 #include "catalogue/ProfileFields.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <cmath>
 #include <map>
@@ -187,7 +188,7 @@ namespace
             {
                 bool stageOff = true;
                 for (auto control : stage.switches)
-                    stageOff = stageOff && profile.*control == neutral.*control;
+                    stageOff = stageOff && juce::exactlyEqual(profile.*control, neutral.*control);
                 if (!stageOff)
                     continue;
                 for (auto setting : stage.settings)
