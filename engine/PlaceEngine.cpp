@@ -89,7 +89,8 @@ void PlaceEngine::glideStep() noexcept
 void PlaceEngine::updateCoefficients() noexcept
 {
     deviceStages.update(currentProfile, fs);
-    spaceStages.update(currentProfile);
+    spaceStages.update(currentProfile, fs);
+    noiseStages.update(currentProfile, fs);
     trimGain = std::pow(10.0f, currentProfile.trimDb / 20.0f);
     wet = wetMix();
 }
@@ -144,7 +145,8 @@ void PlaceEngine::runChain(float* left, float* right, int numSamples) noexcept
         float l = inL;
         float r = inR;
         deviceStages.process(l, r);
-        const StereoSample acc = spaceStages.process(l, r);
+        StereoSample acc = spaceStages.process(l, r);
+        noiseStages.process(acc, inputEnvelope);
 
         left[i] = inL + (acc.left * trimGain - inL) * wet;
         if constexpr (stereo)
