@@ -42,10 +42,7 @@ void PlaceEngine::prepare(double sampleRate)
 
 void PlaceEngine::resetEngine(const std::optional<ControlSnapshot>& snapshot) noexcept
 {
-    deviceStages.reset();
-    spaceStages.reset();
-    noiseStages.reset();
-    inputEnvelope = 0.0f;
+    clearStageState();
 
     if (snapshot.has_value())
     {
@@ -61,6 +58,33 @@ void PlaceEngine::resetEngine(const std::optional<ControlSnapshot>& snapshot) no
     amountShown = amountTarget;
 
     glideCounter = 0;
+    updateCoefficients();
+}
+
+void PlaceEngine::clearStageState() noexcept
+{
+    deviceStages.reset();
+    spaceStages.reset();
+    noiseStages.reset();
+    inputEnvelope = 0.0f;
+}
+
+// One NaN or infinity reaching the chain would stay in its filters, lines and reverbs for good and
+// silence the track until the host prepares again. Every stage's state ends up in the output, so a
+// non-finite output sample means poisoned state: clear it, keep the profiles, and the next block
+// is clean. Finite blocks are left exactly as they are.
+void PlaceEngine::recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
+{
+    float poison = 0.0f;
+    for (int channel = 0; channel < numChannels; ++channel)
+    {
+        const float* samples = buffer.getReadPointer(channel);
+        for (int i = 0; i < buffer.getNumSamples(); ++i)
+            poison += samples[i] - samples[i];  // 0 for every finite sample, NaN otherwise
+    }
+    if (std::isfinite(poison))
+        return;
+    clearStageState();
     updateCoefficients();
 }
 
@@ -122,6 +146,7 @@ void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels
         runChain<true>(left, buffer.getWritePointer(1), numSamples);
     else
         runChain<false>(left, left, numSamples);
+    recoverFromNonFiniteState(buffer, numChannels);
 
     applyOutGain(buffer, numChannels);
     publishToEditor(buffer, numChannels, feed.scopeRing, feed.scopeWritePos, feed.peakLevel);

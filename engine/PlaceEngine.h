@@ -76,6 +76,8 @@ private:
     template <bool stereo>
     void runChain(float* left, float* right, int numSamples) noexcept;
     void followInput(float inL, float inR) noexcept;
+    void clearStageState() noexcept;
+    void recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     void applyOutGain(juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
 
     ParameterReader parameters;
