@@ -2,6 +2,53 @@
 
 #include "processor/XmlGuard.h"
 
+#include <cmath>
+
+namespace
+{
+// A copy of an outside child with each property once: JUCE keeps repeated XML attributes as
+// repeated properties, which reads one and writes another, so the first of each name is kept.
+juce::ValueTree withUniqueProperties(const juce::ValueTree& child)
+{
+    juce::ValueTree clean(child.getType());
+    for (int i = 0; i < child.getNumProperties(); ++i)
+    {
+        const auto name = child.getPropertyName(i);
+        if (! clean.hasProperty(name))
+            clean.setProperty(name, child.getProperty(name), nullptr);
+    }
+    for (const auto& grandchild : child)
+        clean.appendChild(grandchild.createCopy(), nullptr);
+    return clean;
+}
+
+// Makes an outside tree safe to bind: a value that is not a finite number would reach the audio
+// path as NaN, so it is dropped and the parameter takes its default; and of several children with
+// one id only the last, the one the parameter binds to, is kept, so that saving and loading again
+// gives the same values.
+void sanitise(juce::ValueTree& tree)
+{
+    const juce::Identifier id("id");
+    const juce::Identifier value("value");
+    juce::StringArray seen;
+    for (int i = tree.getNumChildren(); --i >= 0;)
+    {
+        auto child = withUniqueProperties(tree.getChild(i));
+        tree.removeChild(i, nullptr);
+        if (child.hasProperty(id))
+        {
+            const auto key = child.getProperty(id).toString();
+            if (seen.contains(key))
+                continue;
+            seen.add(key);
+        }
+        if (child.hasProperty(value) && ! std::isfinite(static_cast<double>(child.getProperty(value))))
+            child.removeProperty(value, nullptr);
+        tree.addChild(child, i, nullptr);
+    }
+}
+} // namespace
+
 void writeStateBlock(juce::AudioProcessorValueTreeState& apvts, juce::MemoryBlock& destination)
 {
     // copyState flushes every parameter's value into its child under the tree's lock.
@@ -25,5 +72,7 @@ void readStateBlock(juce::AudioProcessorValueTreeState& apvts, const void* data,
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(apvts.state.getType().toString()))
         return;
 
-    apvts.replaceState(juce::ValueTree::fromXml(*xml));
+    auto tree = juce::ValueTree::fromXml(*xml);
+    sanitise(tree);
+    apvts.replaceState(tree);
 }
