@@ -5,10 +5,15 @@
 #   make install          the VST3 and LV2 bundles into ~/.vst3 and ~/.lv2
 #   make test CONFIG=Debug | CONFIG=Asan     the same tests in a Debug or sanitizer build
 #   make bench            the engine benchmarks (Release)
+#   make fuzz             the saved-state and settings fuzzers (clang, build/fuzz), FUZZ_SECONDS each
+#   make tsan             the concurrency test under ThreadSanitizer (build/tsan)
+#   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
 
 CONFIG ?= Release
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= build/demo
+FUZZ_SECONDS ?= 60
+SOAK_HOURS ?= 1
 
 ifeq ($(CONFIG),Release)
   BUILD_DIR := build
@@ -23,7 +28,7 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench deps configure clean
+.PHONY: demo test build install bench fuzz tsan soak deps configure clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -52,6 +57,23 @@ install: build
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-bench
 	$(BUILD_DIR)/bench/orbela-bench
+
+fuzz: deps
+	@scripts/install-deps.sh fuzz
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DORBELA_FUZZ=ON -DORBELA_PLUGIN_FORMATS=OFF > /dev/null
+	cmake --build build/fuzz -j $(JOBS) --target orbela-fuzz-state orbela-fuzz-settings
+	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+tsan: deps
+	@cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELA_TSAN=ON \
+		-DORBELA_PLUGIN_FORMATS=OFF > /dev/null
+	cmake --build build/tsan -j $(JOBS) --target orbela-threads
+	DISPLAY= TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/orbela-threads
+
+soak: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-soak
+	DISPLAY= $(BUILD_DIR)/tests/orbela-soak $(SOAK_HOURS)
 
 clean:
 	rm -rf build

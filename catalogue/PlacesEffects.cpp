@@ -22,10 +22,9 @@ const TenPlaces& effectPlaces()
 
         // Far away outdoors: little direct sound, the top lost to air, mostly reverb.
         { "A lo lejos", "In the distance", {
-            .highPassHz = 80,
-            .compAmount = 0.3,
-            .reverbALevel = 0.5, .reverbADecayS = 2.2, .reverbAPreMs = 50,
-            .earlyLevel = 0.2, .earlyMs = 3, .earlyDampHz = 2500,
+            .highPassHz = 50,
+            .reverbALevel = 0.7, .reverbADecayS = 2.8, .reverbAPreMs = 50,
+            .earlyLevel = 0.4, .earlyMs = 3, .earlyDampHz = 2500,
             .directLevel = 0.25, .airHz = 4000, .stereoWidth = 0.5 } },
 
         // Right at the ear: proximity warmth, breathy air on top, dry and close.

@@ -17,20 +17,20 @@ const TenPlaces& homePlaces()
             .highPassHz = 25,
             .driveAmount = 0.2, .compAmount = 0.3,
             .reverbALevel = 0.25, .reverbADecayS = 0.8, .reverbAPreMs = 8,
-            .dullHz = 160, .dullSlope = 0.9, .bell3Hz = 48, .bell3Db = 9, .bell3Q = 1.1,
+            .dullHz = 230, .dullSlope = 0.8, .bell3Hz = 48, .bell3Db = 9, .bell3Q = 1.1,
             .leakLevel = 0.008, .earlyLevel = 0.2, .earlyMs = 1.2, .earlyDampHz = 1500,
             .reverbBLevel = 0.1, .reverbBDecayS = 0.4, .reverbBDampHz = 2000,
-            .directLevel = 0.9, .rattleLevel = 0.5, .stereoWidth = 0.1 } },
+            .directLevel = 1, .rattleLevel = 0.5, .stereoWidth = 0.1 } },
 
         // A club under the floor: the concrete slab lets only the deepest thump through.
         { "Retumba desde abajo", "Thumping from downstairs", {
             .highPassHz = 28,
-            .driveAmount = 0.3, .compAmount = 0.3,
-            .reverbALevel = 0.3, .reverbADecayS = 1.2, .reverbAPreMs = 15,
-            .dullHz = 150, .dullSlope = 1, .bell3Hz = 45, .bell3Db = 10, .bell3Q = 1.2,
+            .driveAmount = 0.3, .compAmount = 0.1,
+            .reverbALevel = 0.4, .reverbADecayS = 1.2, .reverbAPreMs = 15,
+            .dullHz = 150, .dullSlope = 0.6, .bell3Hz = 45, .bell3Db = 10, .bell3Q = 1.2,
             .leakLevel = 0.012, .earlyLevel = 0.2, .earlyMs = 1, .earlyDampHz = 1200,
             .reverbBLevel = 0.1, .reverbBDecayS = 0.45, .reverbBDampHz = 1500,
-            .directLevel = 0.95, .rattleLevel = 0.4, .stereoWidth = 0.1 } },
+            .directLevel = 1, .rattleLevel = 0.4, .stereoWidth = 0.3 } },
 
         // A decent hi-fi: slightly warm and glossy, with a living room around it.
         { "El equipo de la sala", "Living room stereo", {

@@ -80,7 +80,7 @@ const TenPlaces& movingPlaces()
         { "Encerrado en el baúl", "Locked in the trunk", {
             .highPassHz = 20,
             .bell1Hz = 90, .bell1Db = 8, .bell1Q = 0.8,
-            .driveAmount = 0.5, .compAmount = 0.3,
+            .driveAmount = 0.5,
             .dullHz = 160, .dullSlope = 1, .bell3Hz = 42, .bell3Db = 10, .bell3Q = 1.2,
             .leakLevel = 0.01, .earlyLevel = 0.25, .earlyMs = 0.12, .earlyDampHz = 800,
             .reverbBLevel = 0.15, .reverbBDecayS = 0.2, .reverbBDampHz = 700,

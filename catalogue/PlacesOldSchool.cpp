@@ -53,7 +53,7 @@ const TenPlaces& oldSchoolPlaces()
         // Dying batteries: the tape drags and wavers, the little amp distorts.
         { "Walkman sin pilas", "Walkman on low batteries", {
             .wowMs = 0.7, .flutterMs = 0.9, .highPassHz = 60, .lowPassHz = 7000,
-            .bell1Hz = 1100, .bell1Db = 2, .bell1Q = 0.8,
+            .bell1Hz = 1100, .bell1Db = 1, .bell1Q = 0.8,
             .driveAmount = 0.7,
             .bell3Hz = 80, .bell3Db = 3, .bell3Q = 0.9,
             .hissLevel = 0.4 } },

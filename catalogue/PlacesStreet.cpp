@@ -76,12 +76,12 @@ const TenPlaces& streetPlaces()
         // Far off between trees: leaves soak up the top, the sound arrives diffuse.
         { "Perdido en el bosque", "Lost in the woods", {
             .highPassHz = 60,
-            .bell1Hz = 2500, .bell1Db = -3, .bell1Q = 0.8,
+            .bell1Hz = 2500, .bell1Db = -2, .bell1Q = 0.8,
             .compAmount = 0.3,
             .reverbALevel = 0.35, .reverbADecayS = 1.6, .reverbAPreMs = 35,
             .dullHz = 3000, .dullSlope = 0.3,
             .earlyLevel = 0.2, .earlyMs = 3.5, .earlyDampHz = 2000,
-            .directLevel = 0.45, .airHz = 5000, .washLevel = 0.12, .stereoWidth = 1.2 } },
+            .directLevel = 0.8, .airHz = 6500, .washLevel = 0.12, .stereoWidth = 1.2 } },
 
         // Heavy rain drumming on everything, masking the top of the music.
         { "Aguacero", "Downpour", {

@@ -4,7 +4,7 @@
 set(ORBELA_JUCE_MODULES
     juce_core juce_events juce_data_structures juce_graphics juce_gui_basics juce_gui_extra
     juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_processors juce_audio_utils
-    juce_audio_plugin_client)
+    juce_audio_plugin_client juce_dsp)
 
 find_package(JUCE 8 CONFIG QUIET)
 if(JUCE_FOUND)

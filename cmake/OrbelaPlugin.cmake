@@ -57,6 +57,7 @@ target_link_libraries(ORBELA
     PRIVATE
         juce::juce_audio_utils
         juce::juce_audio_formats
+        juce::juce_dsp
     PUBLIC
         PkgConfig::ORBELA_SYSTEM_LIBS
         juce::juce_recommended_config_flags

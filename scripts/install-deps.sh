@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and tools need, skipping those already present.
-# Usage: scripts/install-deps.sh [build|test|all]
+# Usage: scripts/install-deps.sh [build|test|fuzz|all]
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
@@ -9,11 +9,13 @@ build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev
     libgtest-dev libgmock-dev libbenchmark-dev)
 extra_pkgs=(xvfb xauth lilv-utils)
+fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 case "${1:-build}" in
     build|test) wanted=("${build_pkgs[@]}") ;;
-    all) wanted=("${build_pkgs[@]}" "${extra_pkgs[@]}") ;;
-    *) echo "usage: $0 [build|test|all]" >&2; exit 2 ;;
+    fuzz) wanted=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
+    all) wanted=("${build_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|test|fuzz|all]" >&2; exit 2 ;;
 esac
 
 missing=()

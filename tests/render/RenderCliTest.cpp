@@ -1,5 +1,6 @@
 #include "processor/OrbelaProcessor.h"
 #include "processor/ParameterIds.h"
+#include "tools/render/ResponsePlot.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
@@ -312,6 +313,57 @@ TEST(RenderCli, AllRendersEveryPlaceIntoItsOwnNamedFile)
     EXPECT_EQ(rendered->length, withTail(2205, 22050.0));
 }
 
+// At amount 0 every place passes the input through untouched, so every change must read 0 dB:
+// the measurement lines input and output up and compares them over the same length.
+TEST(RenderCli, LoudnessCsvHasOneRowPerPlaceAndReadsNoChangeWhenNothingIsApplied)
+{
+    const ScratchFolder scratch;
+    const auto input = scratch.file("in.wav");
+    writeWav(input, 2, 22050.0, 0.1);
+
+    const auto result = runRender({ "--loudness", "--csv", "--seconds", "0.5", "--amount", "0", input.getFullPathName() });
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const auto rows = juce::StringArray::fromLines(result.output.trimEnd());
+    ASSERT_EQ(rows.size(), 101) << result.output;
+    EXPECT_EQ(rows[0], "index,place,input_db,pink_db");
+    EXPECT_EQ(rows[11], "10,Through the wall,0.00,0.00");
+    for (int place = 0; place < 100; ++place)
+    {
+        const auto& row = rows[place + 1];
+        EXPECT_TRUE(row.startsWith(juce::String(place) + ",")) << row;
+        EXPECT_TRUE(row.endsWith(",0.00,0.00")) << row;
+    }
+}
+
+TEST(RenderCli, PlotWritesAPictureOfEveryPlaceAndTheSheetOfAll)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch.file("plots");
+    const auto result = runRender({ "--plot", folder.getFullPathName(), "--seconds", "0.5" });
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+
+    const auto files = folder.findChildFiles(juce::File::findFilesAndDirectories, false, "*");
+    EXPECT_EQ(files.size(), 101);
+    for (const auto& file : files)
+    {
+        SCOPED_TRACE(file.getFileName().toStdString());
+        const auto image = juce::ImageFileFormat::loadFrom(file);
+        ASSERT_TRUE(image.isValid());
+        if (file.getFileName() == "all.png")
+        {
+            EXPECT_EQ(image.getWidth(), kSheetColumns * kThumbnailWidth);
+            EXPECT_EQ(image.getHeight(), kSheetHeadingHeight + 10 * kThumbnailHeight);
+        }
+        else
+        {
+            EXPECT_EQ(image.getWidth(), kPlotWidth);
+            EXPECT_EQ(image.getHeight(), kPlotHeight);
+        }
+    }
+    for (const char* name : { "00-middle-of-the-dance-floor.png", "60-cell-phone-call.png", "99-radio-host-booth.png", "all.png" })
+        EXPECT_TRUE(folder.getChildFile(name).existsAsFile()) << name;
+}
+
 struct FailureCase
 {
     const char* name;
@@ -332,7 +384,7 @@ TEST(RenderCli, FailuresExitWithTheirStatusAndLeaveNoFilesBehind)
         { "--all folder is a file", { "--all", "{dir}/in.wav" }, 1 },
         { "missing state file", { "--state", "{dir}/missing.state", "{dir}/in.wav", "{dir}/out.wav" }, 1 },
         { "state file is not a state", { "--state", "{dir}/in.wav", "{dir}/in.wav", "{dir}/out.wav" }, 1 },
-        { "unknown option", { "--loudness", "3", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "unknown option", { "--loud", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
         { "unknown place", { "--place", "Atlantis", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
         { "ambiguous place", { "--place", "radio", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
         { "place index out of range", { "--place", "100", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
@@ -342,6 +394,15 @@ TEST(RenderCli, FailuresExitWithTheirStatusAndLeaveNoFilesBehind)
         { "block is not a whole number", { "--block", "1.5", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
         { "unknown format", { "--format", "mp3", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
         { "two modes", { "--demo", "{dir}/out.wav", "--list" }, 2 },
+        { "two measurements", { "--loudness", "--plot", "{dir}/plots" }, 2 },
+        { "--loudness input missing", { "--loudness", "{dir}/missing.wav" }, 1 },
+        { "--loudness with two inputs", { "--loudness", "{dir}/in.wav", "{dir}/in.wav" }, 2 },
+        { "--plot folder is a file", { "--plot", "{dir}/in.wav" }, 1 },
+        { "--plot folder is missing", { "--plot" }, 2 },
+        { "--csv without --loudness", { "--csv", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "--seconds without a measurement", { "--seconds", "1", "{dir}/in.wav", "{dir}/out.wav" }, 2 },
+        { "--seconds too short", { "--loudness", "--seconds", "0.1" }, 2 },
+        { "--seconds not a number", { "--plot", "{dir}/plots", "--seconds", "long" }, 2 },
     };
 
     const ScratchFolder scratch;

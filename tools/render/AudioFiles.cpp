@@ -1,5 +1,7 @@
 #include "tools/render/AudioFiles.h"
 
+#include "tools/render/DemoClip.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <algorithm>
@@ -87,6 +89,16 @@ juce::Result readAudioFile(const juce::File& file, LoadedAudio& loaded)
     loaded.sourceFormat.reset();
     if (const auto kind = kindOfFormatName(reader->getFormatName()))
         loaded.sourceFormat = SampleFormat { *kind, writableDepth(*kind, static_cast<int>(reader->bitsPerSample)) };
+    return juce::Result::ok();
+}
+
+juce::Result readInputOrDemo(const RenderOptions& options, LoadedAudio& loaded)
+{
+    if (options.input)
+        return readAudioFile(*options.input, loaded);
+    loaded.samples = makeDemoClip();
+    loaded.sampleRate = kDemoSampleRate;
+    loaded.sourceFormat.reset();
     return juce::Result::ok();
 }
 

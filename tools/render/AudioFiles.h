@@ -32,6 +32,9 @@ struct LoadedAudio
 // Reads a WAV, AIFF or FLAC file of one or two channels into loaded; fails with a message.
 juce::Result readAudioFile(const juce::File& file, LoadedAudio& loaded);
 
+// Reads the options' input file, or makes the demo clip when there is none.
+juce::Result readInputOrDemo(const RenderOptions& options, LoadedAudio& loaded);
+
 // The format to write for the option, given the input's own format (absent for the demo clip).
 SampleFormat chooseOutputFormat(OutputFormat option, const std::optional<SampleFormat>& sourceFormat);
 

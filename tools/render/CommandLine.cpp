@@ -10,6 +10,8 @@
 namespace
 {
 constexpr int kMaxBlockSize = 65536;
+constexpr float kMinNoiseSeconds = 0.5f;
+constexpr float kMaxNoiseSeconds = 600.0f;
 
 juce::File resolvePath(const juce::String& path)
 {
@@ -127,6 +129,18 @@ private:
             if (const auto folder = value(argument))
                 options.output = resolvePath(*folder);
         }
+        else if (argument == "--loudness")
+            setMode(options, RenderMode::measureLoudness, argument);
+        else if (argument == "--plot")
+        {
+            setMode(options, RenderMode::plotResponses, argument);
+            if (const auto folder = value(argument))
+                options.output = resolvePath(*folder);
+        }
+        else if (argument == "--csv")
+            options.csv = true;
+        else if (argument == "--seconds")
+            takeNoiseSeconds(argument, options);
         else if (argument == "--place")
         {
             if (const auto text = value(argument))
@@ -188,6 +202,19 @@ private:
             error = option + " must be wav24, wav32f or same, not '" + *text + "'";
     }
 
+    void takeNoiseSeconds(const juce::String& option, RenderOptions& options)
+    {
+        const auto text = value(option);
+        if (! text)
+            return;
+        const auto seconds = parseNumber(*text);
+        if (seconds && *seconds >= kMinNoiseSeconds && *seconds <= kMaxNoiseSeconds)
+            options.noiseSeconds = *seconds;
+        else
+            error = option + " needs a number of seconds from " + juce::String(kMinNoiseSeconds, 1) + " to "
+                  + juce::String(kMaxNoiseSeconds, 0) + ", not '" + *text + "'";
+    }
+
     void takeParameter(const juce::String& option, RenderOptions& options)
     {
         const auto text = value(option);
@@ -220,15 +247,22 @@ private:
                     options.output = resolvePath(positionals[0]);
                 break;
             case RenderMode::renderAll:
+            case RenderMode::measureLoudness:
                 if (count == 1)
                     options.input = resolvePath(positionals[0]);
                 break;
+            case RenderMode::plotResponses:
             case RenderMode::listPlaces:
             case RenderMode::showHelp:
                 break;
         }
         if (error.isEmpty() && count > expectedPositionals(options.mode))
             error = "unexpected argument '" + positionals[expectedPositionals(options.mode)] + "'";
+        if (error.isEmpty() && options.csv && options.mode != RenderMode::measureLoudness)
+            error = "--csv works only with --loudness";
+        const bool makesNoise = options.mode == RenderMode::measureLoudness || options.mode == RenderMode::plotResponses;
+        if (error.isEmpty() && options.noiseSeconds && ! makesNoise)
+            error = "--seconds works only with --loudness and --plot";
     }
 
     static int expectedPositionals(RenderMode mode)
@@ -238,6 +272,8 @@ private:
             case RenderMode::renderFile: return 2;
             case RenderMode::renderDemo: return 1;
             case RenderMode::renderAll: return 1;
+            case RenderMode::measureLoudness: return 1;
+            case RenderMode::plotResponses:
             case RenderMode::listPlaces:
             case RenderMode::showHelp: return 0;
         }
@@ -267,6 +303,16 @@ juce::String helpText()
                                            render INPUT (or the demo clip) through every
                                            place into DIR, one file per place
                                            (00-middle-of-the-dance-floor.wav, ...)
+  orbela-render [OPTIONS] --loudness [INPUT]
+                                           print, for every place, how much its
+                                           K-weighted loudness (ungated) differs from
+                                           the input's on the demo clip (or INPUT) and
+                                           on pink noise, then the band the trims were
+                                           made for and the places outside it
+  orbela-render [OPTIONS] --plot DIR       measure every place's magnitude response and
+                                           draw it into DIR, one PNG per place
+                                           (00-middle-of-the-dance-floor.png, ...) and
+                                           all 100 on one sheet, all.png
   orbela-render --list                     list the places: index, category, Spanish
                                            and English name
   orbela-render --help                     show this text
@@ -285,12 +331,26 @@ Options:
   --format F       wav24 (default), wav32f (32-bit float WAV) or same (the input's
                    format and bit depth: WAV, AIFF or FLAC; the demo clip counts as
                    32-bit float WAV)
+  --csv            with --loudness: comma-separated rows (index, English name, change
+                   on the clip and on pink noise in dB) instead of the table
+  --seconds S      with --loudness and --plot: seconds of pink noise to measure with
+                   (default 10 for --loudness, 6 for --plot; from 0.5 to 600)
+
+--loudness and --plot take every place at amount 100 % and every other control at its
+default, unless --state or --ID options say otherwise. Loudness changes compare the input
+followed by the 2.5 s tail of silence with the output of the same length; the pink noise
+is 48 kHz stereo at -20 dBFS RMS. The plots feed the same pink noise to both channels and
+show the response coherent with the input (the place's noises average out of it) and the
+whole output level, smoothed to 1/6 octave; both include the place's trim. Where a place
+wobbles the pitch (tape, vinyl) the output no longer lines up with the input and the
+coherent response falls away at high frequencies; read the output level there.
 
 Input files are WAV, AIFF or FLAC, mono or stereo, at any sample rate; files with more
 than two channels are refused. The output has the input's sample rate and channels and
 lasts 2.5 s longer, so reverbs and echoes ring out. An output is written to a temporary
 file beside it and only replaces the target when complete; the input is never overwritten.
 
-Exit status: 0 on success, 1 when a file cannot be read or written, 2 for a usage error.
+Exit status: 0 on success, 1 when a file cannot be read or written, 2 for a usage error;
+--loudness and --plot exit with 0 whatever they measure.
 )");
 }

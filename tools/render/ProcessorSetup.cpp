@@ -2,6 +2,7 @@
 
 #include "catalogue/PlaceGroupings.h"
 #include "processor/ParameterIds.h"
+#include "tools/render/Console.h"
 
 namespace
 {
@@ -54,6 +55,21 @@ juce::StringArray limitToParameterRanges(std::vector<ParameterSetting>& paramete
         setting.value = limited;
     }
     return warnings;
+}
+
+juce::Result settingsFromOptions(const RenderOptions& options, ProcessorSettings& settings)
+{
+    settings = { {}, options.place, options.parameters };
+    if (options.stateFile)
+    {
+        const auto loaded = loadStateFile(*options.stateFile, settings.state);
+        if (loaded.failed())
+            return loaded;
+    }
+    OrbelaProcessor reference;
+    for (const auto& warning : limitToParameterRanges(settings.parameters, reference.apvts))
+        printWarning(warning);
+    return juce::Result::ok();
 }
 
 void applySettings(OrbelaProcessor& processor, const ProcessorSettings& settings)

@@ -22,6 +22,10 @@ juce::Result loadStateFile(const juce::File& file, juce::MemoryBlock& state);
 juce::StringArray limitToParameterRanges(std::vector<ParameterSetting>& parameters,
                                          juce::AudioProcessorValueTreeState& apvts);
 
+// The settings the options ask for: the saved state read and each value limited to its
+// parameter's range (every limit printed as a warning); fails when the state file cannot be used.
+juce::Result settingsFromOptions(const RenderOptions& options, ProcessorSettings& settings);
+
 // Applies the settings the way a host does: the state through setStateInformation, then each
 // value through its parameter, in plain units.
 void applySettings(OrbelaProcessor& processor, const ProcessorSettings& settings);

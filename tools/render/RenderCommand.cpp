@@ -4,7 +4,6 @@
 #include "processor/OrbelaProcessor.h"
 #include "tools/render/AudioFiles.h"
 #include "tools/render/Console.h"
-#include "tools/render/DemoClip.h"
 #include "tools/render/PlaceLookup.h"
 #include "tools/render/ProcessorSetup.h"
 #include "tools/render/Progress.h"
@@ -21,15 +20,6 @@ struct Job
     std::optional<int> place;
     juce::File output;
 };
-
-juce::Result loadSource(const RenderOptions& options, LoadedAudio& source)
-{
-    if (options.input)
-        return readAudioFile(*options.input, source);
-    source.samples = makeDemoClip();
-    source.sampleRate = kDemoSampleRate;
-    return juce::Result::ok();
-}
 
 // Same path, or two names (links) of one file.
 bool isSameFile(const juce::File& a, const juce::File& b)
@@ -139,19 +129,16 @@ juce::Result renderJob(const Job& job, const LoadedAudio& source, ProcessorSetti
 
 ExitCode runRender(const RenderOptions& options)
 {
-    ProcessorSettings settings { {}, options.place, options.parameters };
-    if (options.stateFile)
+    ProcessorSettings settings;
+    const auto configured = settingsFromOptions(options, settings);
+    if (configured.failed())
     {
-        const auto loaded = loadStateFile(*options.stateFile, settings.state);
-        if (loaded.failed())
-        {
-            printError(loaded.getErrorMessage());
-            return ExitCode::fileError;
-        }
+        printError(configured.getErrorMessage());
+        return ExitCode::fileError;
     }
 
     LoadedAudio source;
-    const auto read = loadSource(options, source);
+    const auto read = readInputOrDemo(options, source);
     if (read.failed())
     {
         printError(read.getErrorMessage());
@@ -161,11 +148,6 @@ ExitCode runRender(const RenderOptions& options)
     if (options.format == OutputFormat::same && options.input && ! source.sourceFormat)
         printWarning("the input's format cannot be written; writing " + describe(format));
 
-    {
-        OrbelaProcessor reference;
-        for (const auto& warning : limitToParameterRanges(settings.parameters, reference.apvts))
-            printWarning(warning);
-    }
     if (options.mode == RenderMode::renderAll && options.place)
         printWarning("--place has no effect with --all, which renders every place");
 

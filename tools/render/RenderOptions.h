@@ -19,6 +19,8 @@ enum class RenderMode
     renderFile,
     renderDemo,
     renderAll,
+    measureLoudness,
+    plotResponses,
     listPlaces,
     showHelp,
 };
@@ -43,10 +45,12 @@ struct RenderOptions
 {
     RenderMode mode = RenderMode::renderFile;
     std::optional<juce::File> input;  // absent: the demo clip
-    juce::File output;                // the output file, or the folder of `--all`
+    juce::File output;                // the output file, or the folder of `--all` or `--plot`
     std::optional<int> place;         // absent: the saved state's place, or the default
     std::vector<ParameterSetting> parameters;
     std::optional<juce::File> stateFile;
     int blockSize = 512;
     OutputFormat format = OutputFormat::wav24;
+    bool csv = false;                    // `--loudness`: comma-separated rows instead of the table
+    std::optional<double> noiseSeconds;  // absent: each measurement's own length of noise
 };

@@ -1,6 +1,8 @@
 #include "tools/render/CommandLine.h"
 #include "tools/render/Console.h"
+#include "tools/render/LoudnessCommand.h"
 #include "tools/render/PlaceList.h"
+#include "tools/render/PlotCommand.h"
 #include "tools/render/RenderCommand.h"
 
 #include <juce_events/juce_events.h>
@@ -29,6 +31,10 @@ int main(int argc, char* argv[])
         case RenderMode::listPlaces:
             printPlaceList(std::cout);
             return static_cast<int>(ExitCode::ok);
+        case RenderMode::measureLoudness:
+            return static_cast<int>(runLoudness(parsed.options));
+        case RenderMode::plotResponses:
+            return static_cast<int>(runPlot(parsed.options));
         case RenderMode::renderFile:
         case RenderMode::renderDemo:
         case RenderMode::renderAll:

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for a bounded time, starting from its seed corpus in tests/fuzz/corpus.
+# New inputs the fuzzer keeps go to BUILD_DIR/fuzz-corpus, so the seeds stay as committed; a crash
+# leaves its input in BUILD_DIR as crash-*, timeout-* or oom-*, and the whole log beside it.
+# Usage: scripts/run-fuzzers.sh BUILD_DIR [SECONDS]
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:?usage: $0 BUILD_DIR [SECONDS]}" && pwd)
+seconds=${2:-60}
+
+# UBSan stops at its first report, like the other checks, except for the known JUCE ones in
+# tests/fuzz/ubsan.supp; JUCE runs without X when DISPLAY is unset.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$root/tests/fuzz/ubsan.supp
+export DISPLAY=
+
+for target in state settings; do
+    found=$build/fuzz-corpus/$target
+    log=$build/fuzz-$target.log
+    mkdir -p "$found"
+    echo "fuzz: $target for $seconds s"
+    if ! "$build/tests/orbela-fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -malloc_limit_mb=64 -dict="$root/tests/fuzz/$target.dict" -artifact_prefix="$build/" \
+        -print_final_stats=1 "$found" "$root/tests/fuzz/corpus/$target" > "$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "fuzz: $target failed; the whole log is $log" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+done

@@ -1,0 +1,149 @@
+#include "tools/render/PlotCommand.h"
+
+#include "catalogue/PlaceTable.h"
+#include "tools/render/Console.h"
+#include "tools/render/PinkNoise.h"
+#include "tools/render/PlaceLookup.h"
+#include "tools/render/PlaceRender.h"
+#include "tools/render/Progress.h"
+#include "tools/render/ResponsePlot.h"
+
+#include <iostream>
+
+namespace
+{
+constexpr double kDefaultNoiseSeconds = 6.0;
+constexpr int kPointsPerOctave = 48;
+constexpr float kSmoothingOctaves = 1.0f / 6.0f;
+
+juce::String quoted(const juce::File& file)
+{
+    return file.getFullPathName().quoted('\'');
+}
+
+// Writes the image to a temporary file beside target and renames it over target once complete.
+juce::Result writePngAtomically(const juce::File& target, const juce::Image& image)
+{
+    const juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream stream(temporary.getFile());
+        juce::PNGImageFormat png;
+        if (! stream.openedOk() || ! png.writeImageToStream(image, stream))
+            return juce::Result::fail("cannot write " + quoted(target) + ": " + stream.getStatus().getErrorMessage());
+        stream.flush();
+        if (stream.getStatus().failed())
+            return juce::Result::fail("cannot write " + quoted(target) + ": " + stream.getStatus().getErrorMessage());
+    }
+    if (! temporary.overwriteTargetFileWithTemporary())
+        return juce::Result::fail("cannot write " + quoted(target) + ": cannot replace it");
+    return juce::Result::ok();
+}
+
+// The measurement noise, the same in both channels: a centred source, as most of a mix is.
+juce::AudioBuffer<float> centredPinkNoise(int numSamples)
+{
+    auto noise = makePinkNoise(1, numSamples, kMeasurementNoiseRmsDb);
+    juce::AudioBuffer<float> stereo(2, numSamples);
+    stereo.copyFrom(0, 0, noise, 0, 0, numSamples);
+    stereo.copyFrom(1, 0, noise, 0, 0, numSamples);
+    return stereo;
+}
+
+std::optional<ResponseCurve> measureResponse(int place, const ProcessorSettings& settings,
+                                             const juce::AudioBuffer<float>& noise, int blockSize, const juce::String& counter)
+{
+    std::optional<juce::AudioBuffer<float>> rendered;
+    {
+        ProgressBar bar(counter + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
+        rendered = renderPlace(place, settings, noise, kMeasurementNoiseRate, blockSize,
+                               [&bar](float done) { bar.update(done); });
+    }
+    if (! rendered)
+        return std::nullopt;
+
+    // The mid channel: what a centred source becomes, in both speakers together.
+    const int length = noise.getNumSamples();
+    juce::AudioBuffer<float> mid(1, length);
+    mid.copyFrom(0, 0, rendered->getReadPointer(0), length, 0.5f);
+    mid.addFrom(0, 0, rendered->getReadPointer(1), length, 0.5f);
+    const auto spectra = measureCrossSpectra(noise.getReadPointer(0), mid.getReadPointer(0), length, kMeasurementNoiseRate);
+    return smoothResponse(spectra, kPlotLowHz, kPlotHighHz, kPointsPerOctave, kSmoothingOctaves);
+}
+
+juce::String plotTitle(int place)
+{
+    const auto& entry = placeTable()[static_cast<std::size_t>(place)];
+    return juce::String(place).paddedLeft('0', 2) + "  " + juce::String::fromUTF8(entry.nameEn) + juce::String::fromUTF8("  \xc2\xb7  ")
+         + juce::String::fromUTF8(entry.nameEs);
+}
+
+juce::String plotSubtitle(const RenderOptions& options, int noiseSamples)
+{
+    const auto controls = options.stateFile || ! options.parameters.empty() ? juce::String("Controls as the options set them")
+                                                                            : juce::String("Amount 100 %, other controls at their defaults");
+    return controls + "; pink noise, " + juce::String(noiseSamples / kMeasurementNoiseRate, 1) + " s at "
+         + juce::String(kMeasurementNoiseRmsDb, 0) + " dBFS RMS into both channels, mid of the output; "
+         + "1/6-octave smoothing; trim included.";
+}
+
+void printLine(const juce::String& label, const juce::File& file)
+{
+    std::cout << label << "  " << file.getFullPathName() << std::endl;
+}
+} // namespace
+
+ExitCode runPlot(const RenderOptions& options)
+{
+    if (options.place)
+        printWarning("--place has no effect with --plot, which measures every place");
+    ProcessorSettings settings;
+    const auto configured = settingsFromOptions(options, settings);
+    if (configured.failed())
+    {
+        printError(configured.getErrorMessage());
+        return ExitCode::fileError;
+    }
+    const auto& folder = options.output;
+    const auto created = folder.existsAsFile() ? juce::Result::fail("it is a file, not a folder") : folder.createDirectory();
+    if (created.failed())
+    {
+        printError("cannot create folder " + quoted(folder) + ": " + created.getErrorMessage());
+        return ExitCode::fileError;
+    }
+
+    const int noiseSamples = juce::roundToInt(options.noiseSeconds.value_or(kDefaultNoiseSeconds) * kMeasurementNoiseRate);
+    const auto noise = centredPinkNoise(noiseSamples);
+    std::vector<ResponseCurve> curves;
+    juce::StringArray thumbnailTitles;
+    for (int place = 0; place < kNumPlaces; ++place)
+    {
+        const auto counter = juce::String(place + 1) + "/" + juce::String(kNumPlaces) + " ";
+        const auto curve = measureResponse(place, settings, noise, options.blockSize, counter);
+        if (! curve)
+        {
+            printError("the processor refused a stereo layout");
+            return ExitCode::fileError;
+        }
+        const auto file = folder.getChildFile(placeFileStem(place) + ".png");
+        const auto written = writePngAtomically(file, drawResponsePlot(*curve, plotTitle(place), plotSubtitle(options, noiseSamples)));
+        if (written.failed())
+        {
+            printError(written.getErrorMessage());
+            return ExitCode::fileError;
+        }
+        printLine(juce::String(place).paddedLeft('0', 2), file);
+        curves.push_back(*curve);
+        thumbnailTitles.add(juce::String(place).paddedLeft('0', 2) + " " + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
+    }
+
+    const auto sheet = folder.getChildFile("all.png");
+    const auto written = writePngAtomically(sheet, drawContactSheet(curves, thumbnailTitles,
+                                                                    "ORBELA: the magnitude response of every place"));
+    if (written.failed())
+    {
+        printError(written.getErrorMessage());
+        return ExitCode::fileError;
+    }
+    printLine("all", sheet);
+    return ExitCode::ok;
+}
