@@ -19,7 +19,7 @@ bool isSafeToLoad(const juce::File& file)
     juce::MemoryBlock bytes;
     if (! file.loadFileAsData(bytes))
         return false;
-    return hasShallowXmlNesting({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
+    return isSafeXmlText({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
 }
 } // namespace
 

@@ -25,8 +25,7 @@ size_t endOfTag(std::string_view text, size_t from)
     }
     return text.size();
 }
-} // namespace
-
+// True when the element nesting never goes deeper than kMaxXmlNesting.
 bool hasShallowXmlNesting(std::string_view text)
 {
     // Comments, CDATA, declarations and processing instructions do not nest and may hold any
@@ -61,9 +60,17 @@ bool hasShallowXmlNesting(std::string_view text)
     return true;
 }
 
+} // namespace
+
+bool isSafeXmlText(std::string_view utf8)
+{
+    return juce::CharPointer_UTF8::isValidString(utf8.data(), static_cast<int>(utf8.size()))
+        && hasShallowXmlNesting(utf8);
+}
+
 std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)
 {
-    if (! hasShallowXmlNesting(utf8))
+    if (! isSafeXmlText(utf8))
         return {};
     return juce::parseXML(juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size())));
 }

@@ -9,8 +9,9 @@
 // before it reaches the parser. Our own documents nest two levels deep.
 inline constexpr int kMaxXmlNesting = 32;
 
-// True when the element nesting of the UTF-8 text never goes deeper than kMaxXmlNesting.
-bool hasShallowXmlNesting(std::string_view utf8);
+// True when the text is valid UTF-8 (JUCE's parser reads past the end of a text that ends inside
+// a broken sequence) and its element nesting never goes deeper than kMaxXmlNesting.
+bool isSafeXmlText(std::string_view utf8);
 
-// Parses the UTF-8 text as XML when its nesting is shallow; null when it is deep or does not parse.
+// Parses the text as XML when it is safe to; null when it is not or does not parse.
 std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8);
