@@ -72,5 +72,9 @@ std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)
 {
     if (! isSafeXmlText(utf8))
         return {};
-    return juce::parseXML(juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size())));
+    // JUCE's parser can step a character or two past the end of a text cut inside an entity or a
+    // tag; trailing blanks, which XML ignores after the document, keep those reads inside the text.
+    const auto padded = juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size()))
+                      + juce::String::repeatedString(" ", 16);
+    return juce::parseXML(padded);
 }
