@@ -60,12 +60,26 @@ bool hasShallowXmlNesting(std::string_view text)
     return true;
 }
 
+// True when no processing instruction follows the leading declaration. JUCE's parser loops
+// forever on one followed by text inside an element, and a tag's scanner here cannot tell
+// reliably where JUCE thinks an element starts, so any later one refuses the text.
+bool hasOnlyALeadingDeclaration(std::string_view text)
+{
+    auto start = text.find_first_not_of(" \t\r\n");
+    if (start != std::string_view::npos && text.substr(start).starts_with("\xEF\xBB\xBF"))
+        start = text.find_first_not_of(" \t\r\n", start + 3);
+    if (start == std::string_view::npos)
+        return true;
+    const auto afterDeclaration = text.substr(start).starts_with("<?") ? skipPast(text, start + 2, "?>") : start;
+    return text.find("<?", afterDeclaration) == std::string_view::npos;
+}
+
 } // namespace
 
 bool isSafeXmlText(std::string_view utf8)
 {
     return juce::CharPointer_UTF8::isValidString(utf8.data(), static_cast<int>(utf8.size()))
-        && hasShallowXmlNesting(utf8);
+        && hasShallowXmlNesting(utf8) && hasOnlyALeadingDeclaration(utf8);
 }
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)

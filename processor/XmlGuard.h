@@ -10,7 +10,9 @@
 inline constexpr int kMaxXmlNesting = 32;
 
 // True when the text is valid UTF-8 (JUCE's parser reads past the end of a text that ends inside
-// a broken sequence) and its element nesting never goes deeper than kMaxXmlNesting.
+// a broken sequence), its element nesting never goes deeper than kMaxXmlNesting and no
+// processing instruction follows the leading declaration (one inside an element can send JUCE's
+// parser into an endless loop).
 bool isSafeXmlText(std::string_view utf8);
 
 // Parses the text as XML when it is safe to; null when it is not or does not parse.

@@ -132,6 +132,8 @@ TEST(State, RestoringAcceptsWhatIsValidAndIgnoresTheRest)
         { "other root", blockAround(R"(<PRESET><PARAM id="amount" value="20.0"/></PRESET>)"), 55.0f, -6.0f },
         { "hostile nesting", blockAround(nested), 55.0f, -6.0f },
         { "deep garbage", blockAround(deep), 55.0f, -6.0f },
+        { "processing instruction followed by text inside the root",
+          blockAround(R"(<PARAMS><?x?>text<PARAM id="amount" value="20.0"/></PARAMS>)"), 55.0f, -6.0f },
     };
     for (const auto& c : cases)
     {

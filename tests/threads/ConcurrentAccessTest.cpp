@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr int kAudioBlocks = 1500; // 16 s of audio at 48 kHz in blocks of 512
+constexpr int kAudioBlocks = 200; // about 2 s of audio at 48 kHz in blocks of 512
 constexpr int kBlockSize = 512;
 
 // The threads a host runs at once around one processor: audio, state saving and loading, automation

@@ -22,6 +22,7 @@ class Dice
 public:
     explicit Dice(std::uint64_t seed) : state(seed) {}
 
+    // The next 64 random bits.
     std::uint64_t next()
     {
         std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
@@ -42,6 +43,7 @@ public:
     // Uniform integer in [0, count).
     int below(int count) { return static_cast<int>(next() % static_cast<std::uint64_t>(count)); }
 
+    // True with the given probability.
     bool chance(double probability) { return uniform() < probability; }
 
 private:
@@ -170,6 +172,7 @@ public:
         }
     }
 
+    // The place index the last change selected.
     int currentPlace() const { return place; }
 
 private:
@@ -223,6 +226,7 @@ int nextBlockSize(Dice& dice)
     return std::clamp(static_cast<int>(dice.logBetween(1.0, kLargestBlock + 1.0)), 1, kLargestBlock);
 }
 
+// Checks every output sample against the ceiling, hashes it and remembers the last audible one.
 class Inspector
 {
 public:
@@ -255,6 +259,7 @@ public:
         return true;
     }
 
+    // Frame of the last output sample at or above -100 dBFS so far, or -1.
     long long lastAudible() const { return lastAudibleFrame; }
 
 private:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace
@@ -16,6 +17,11 @@ struct TortureCase
     int channels;
     double loudSeconds; // shorter at the high rates, so that every case costs about the same
 };
+
+void PrintTo(const TortureCase& c, std::ostream* os)
+{
+    *os << c.sampleRate << " Hz, " << c.channels << " channel(s), " << c.loudSeconds << " s loud";
+}
 
 std::string caseName(const testing::TestParamInfo<TortureCase>& info)
 {
