@@ -3,6 +3,7 @@
 #include "processor/XmlGuard.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -22,8 +23,23 @@ juce::ValueTree withUniqueProperties(const juce::ValueTree& child)
     return clean;
 }
 
-// Makes an outside tree safe to bind: a value that is not a finite number would reach the audio
-// path as NaN, so it is dropped and the parameter takes its default; and of several children with
+// True when the property is a finite decimal number and nothing else, as JUCE writes it. JUCE
+// reads "nan" as NaN, and text or control characters around the digits loosely and not the same
+// way after a resave, so such values are not trusted.
+bool isPlainNumber(const juce::var& property)
+{
+    const auto text = property.toString();
+    if (text.isEmpty() || ! text.containsOnly("0123456789+-.eE"))
+        return false;
+    const auto utf8 = text.toStdString();
+    char* end = nullptr;
+    const double number = std::strtod(utf8.c_str(), &end);
+    return end == utf8.c_str() + utf8.size() && std::isfinite(number);
+}
+
+// Makes an outside tree safe to bind: a value that is not a plain finite number could reach the
+// audio path as NaN or load differently each time, so it is dropped and the parameter takes its
+// default; and of several children with
 // one id only the last, the one the parameter binds to, is kept, so that saving and loading again
 // gives the same values.
 void sanitise(juce::ValueTree& tree)
@@ -42,7 +58,7 @@ void sanitise(juce::ValueTree& tree)
                 continue;
             seen.add(key);
         }
-        if (child.hasProperty(value) && ! std::isfinite(static_cast<double>(child.getProperty(value))))
+        if (child.hasProperty(value) && ! isPlainNumber(child.getProperty(value)))
             child.removeProperty(value, nullptr);
         tree.addChild(child, i, nullptr);
     }
