@@ -2,6 +2,54 @@
 
 namespace
 {
+// How many continuation bytes follow a UTF-8 lead byte, or -1 when it cannot start a character.
+int continuationBytesAfter(unsigned lead)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 1;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 2;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 3;
+    return -1;
+}
+
+// True when the bytes are well-formed UTF-8: continuation bytes where they belong, no overlong
+// forms, no surrogates, nothing beyond U+10FFFF. JUCE's own check lets a lead byte swallow any
+// following bytes, the terminator included, and its parser then steps past the end of the text.
+bool isStrictUtf8(std::string_view text)
+{
+    const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto isContinuation = [&](size_t i) { return i < text.size() && (byteAt(i) & 0xC0) == 0x80; };
+    for (size_t i = 0; i < text.size();)
+    {
+        const unsigned lead = byteAt(i);
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        const int extra = continuationBytesAfter(lead);
+        if (extra < 0)
+            return false;
+        for (int k = 1; k <= extra; ++k)
+            if (! isContinuation(i + static_cast<size_t>(k)))
+                return false;
+        const unsigned second = byteAt(i + 1);
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90)
+            || (lead == 0xF4 && second > 0x8F))
+            return false;
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return true;
+}
+
+// The text as JUCE reads it: up to the first NUL, which ends a saved block's text.
+std::string_view upToTerminator(std::string_view text)
+{
+    return text.substr(0, std::min(text.find('\0'), text.size()));
+}
+
 // Position just past the first occurrence of the terminator at or after from, or the end.
 size_t skipPast(std::string_view text, size_t from, std::string_view terminator)
 {
@@ -78,17 +126,18 @@ bool hasOnlyALeadingDeclaration(std::string_view text)
 
 bool isSafeXmlText(std::string_view utf8)
 {
-    return juce::CharPointer_UTF8::isValidString(utf8.data(), static_cast<int>(utf8.size()))
-        && hasShallowXmlNesting(utf8) && hasOnlyALeadingDeclaration(utf8);
+    const auto text = upToTerminator(utf8);
+    return isStrictUtf8(text) && hasShallowXmlNesting(text) && hasOnlyALeadingDeclaration(text);
 }
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)
 {
     if (! isSafeXmlText(utf8))
         return {};
+    const auto text = upToTerminator(utf8);
     // JUCE's parser can step a character or two past the end of a text cut inside an entity or a
     // tag; trailing blanks, which XML ignores after the document, keep those reads inside the text.
-    const auto padded = juce::String::fromUTF8(utf8.data(), static_cast<int>(utf8.size()))
+    const auto padded = juce::String::fromUTF8(text.data(), static_cast<int>(text.size()))
                       + juce::String::repeatedString(" ", 16);
     return juce::parseXML(padded);
 }

@@ -1,0 +1,49 @@
+#include "processor/XmlGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+using namespace std::string_literals;
+
+std::string nestedElements(int depth)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    return text;
+}
+
+TEST(XmlGuard, AdmitsWellFormedTextAndRefusesWhatTrapsJucesParser)
+{
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        bool safe;
+    };
+    const Case cases[] = {
+        { "plain state", R"(<?xml version="1.0" encoding="UTF-8"?> <PARAMS><PARAM id="a" value="1"/></PARAMS>)", true },
+        { "two, three and four byte characters", "<P v=\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\"/>", true },
+        { "byte order mark before the declaration", "\xEF\xBB\xBF<?xml version=\"1.0\"?><P/>", true },
+        { "text after a NUL is not read", "<P/>\0\xFF"s, true },
+        { "nesting at the limit", nestedElements(kMaxXmlNesting), true },
+        { "nesting beyond the limit", nestedElements(kMaxXmlNesting + 1), false },
+        { "lead byte followed by a NUL", "<P v=\"\xCE\0\"/>"s, false },
+        { "lead byte followed by lead bytes", "<P v=\"\xEE\xEE\xEE\"/>", false },
+        { "lead byte at the end", "<P/>\xE2\x82", false },
+        { "stray continuation byte", "<P v=\"\x80\"/>", false },
+        { "overlong form", "<P v=\"\xC0\xAF\"/>", false },
+        { "surrogate", "<P v=\"\xED\xA0\x80\"/>", false },
+        { "beyond U+10FFFF", "<P v=\"\xF4\x90\x80\x80\"/>", false },
+        { "processing instruction inside an element", "<P><?x?>text</P>", false },
+        { "processing instruction inside a tag", "<P><Q a=\"1\"/<?x ?> b=\"2\"/></P>", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSafeXmlText(c.text), c.safe) << c.name;
+}
+} // namespace
