@@ -41,8 +41,12 @@ demo: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-render
 	$(BUILD_DIR)/orbela-render --all $(DEMO_DIR)
 
+# The suite, the renderer it compares against, and the bundles and host the host tests load.
+TEST_TARGETS := orbela-tests orbela-render orbela-host orbela-host-tests ORBELA_VST3 ORBELA_LV2
+
 test: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-tests orbela-render
+	@scripts/install-deps.sh test
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(TEST_TARGETS)
 	ctest --test-dir $(BUILD_DIR) -j $(JOBS) --output-on-failure
 
 build: configure

@@ -1,54 +1,29 @@
+#include "bench/BenchSignal.h"
 #include "catalogue/PlaceTable.h"
 #include "processor/OrbelaProcessor.h"
 #include "processor/ParameterIds.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <cstdint>
-
 namespace
 {
-constexpr double sampleRate = 48000.0;
-constexpr int blockSize = 512;
-constexpr int sourceBlocks = 94; // about one second of input, looped
 constexpr int neutral = kNumPlaces; // argument that runs the studio sound (amount 0)
 
-// About a second of music-like stereo input: a bass line, a chord and a noise floor at -20 dBFS,
-// with the channels slightly apart.
-juce::AudioBuffer<float> makeSource()
-{
-    juce::AudioBuffer<float> source(2, blockSize * sourceBlocks);
-    const double pi = 3.14159265358979323846;
-    std::uint32_t state = 12345u;
-    for (int i = 0; i < source.getNumSamples(); ++i)
-    {
-        const double t = static_cast<double>(i) / sampleRate;
-        const double bass = 0.3 * std::sin(2.0 * pi * 55.0 * t) * (0.6 + 0.4 * std::sin(2.0 * pi * 2.0 * t));
-        const double chord = 0.08 * (std::sin(2.0 * pi * 440.0 * t) + std::sin(2.0 * pi * 554.37 * t)
-                                     + std::sin(2.0 * pi * 659.26 * t));
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            state = state * 1664525u + 1013904223u;
-            const double noise = 0.1 * (static_cast<double>(state >> 8) / 16777216.0 - 0.5);
-            const double spread = ch == 0 ? 1.0 : 0.9;
-            source.setSample(ch, i, static_cast<float>(bass + spread * chord + noise));
-        }
-    }
-    return source;
-}
-
-// One 512-sample stereo block at 48 kHz per iteration, for place state.range(0) at full amount,
-// or the neutral profile (amount 0) for the last argument.
+// One stereo block per iteration through place state.range(0) at full amount (or the neutral
+// profile, amount 0, for the last argument), at state.range(1) Hz in blocks of state.range(2).
 void placeEngine(benchmark::State& state)
 {
     const int place = static_cast<int>(state.range(0));
+    const double sampleRate = static_cast<double>(state.range(1));
+    const int blockSize = static_cast<int>(state.range(2));
+
     OrbelaProcessor processor;
     processor.paramValues.at(ParamId::place)->store(static_cast<float>(place == neutral ? 0 : place));
     processor.paramValues.at(ParamId::amount)->store(place == neutral ? 0.0f : 100.0f);
     processor.prepareToPlay(sampleRate, blockSize);
 
-    const juce::AudioBuffer<float> source = makeSource();
+    const juce::AudioBuffer<float> source = makeBenchSignal(sampleRate, blockSize);
+    const int sourceBlocks = source.getNumSamples() / blockSize;
     juce::AudioBuffer<float> block(2, blockSize);
     juce::MidiBuffer midi;
     int next = 0;
@@ -67,6 +42,14 @@ void placeEngine(benchmark::State& state)
     state.counters["realtime"] = benchmark::Counter(frames / sampleRate, benchmark::Counter::kIsRate);
     state.SetLabel(place == neutral ? "neutral (amount 0)" : placeTable()[static_cast<std::size_t>(place)].nameEn);
 }
+
+// Every place and the neutral sound at 48 kHz in 512-sample blocks, at 96 kHz, and in blocks of 32.
+void everyPlace(benchmark::internal::Benchmark* bench)
+{
+    for (const auto& [rate, block] : { std::pair { 48000, 512 }, std::pair { 96000, 512 }, std::pair { 48000, 32 } })
+        for (int place = 0; place <= neutral; ++place)
+            bench->Args({ place, rate, block });
+}
 } // namespace
 
-BENCHMARK(placeEngine)->DenseRange(0, neutral, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(placeEngine)->Apply(everyPlace)->ArgNames({ "place", "rate", "block" })->Unit(benchmark::kMicrosecond);

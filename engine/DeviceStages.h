@@ -2,6 +2,7 @@
 
 #include "catalogue/PlaceProfile.h"
 #include "engine/DelayLine.h"
+#include "engine/FastMath.h"
 #include "engine/OnePole.h"
 #include "engine/Oscillator.h"
 #include "engine/StereoSample.h"
@@ -61,8 +62,8 @@ struct WowFlutter
         const float p0 = wobblePhase[0].advance();
         const float p1 = wobblePhase[1].advance();
         // 2.7 times the wrapped phase: the wow curve jumps slightly at each wrap.
-        const float m0 = 1.6f + 1.3f * std::sin(p0) + 0.3f * std::sin(2.7f * p0);
-        const float m1 = 0.12f + 0.09f * std::sin(p1);
+        const float m0 = 1.6f + 1.3f * fastSine(p0) + 0.3f * fastSine(2.7f * p0);
+        const float m1 = 0.12f + 0.09f * fastSine(p1);
         const float delay = std::max((wowMs * m0 + flutterMs * m1) * 0.001f * rate + 1.0f, 1.0f);
         wobbleLines[0].write(left);
         left = wobbleLines[0].read(delay);
@@ -199,14 +200,15 @@ struct Drive
         active = amount > 0.001f;
         driveGain = 1.0f + 10.0f * (amount * amount);
         driveBias = 0.12f * amount;
-        driveOffset = std::tanh(driveBias * driveGain);
-        driveNorm = 0.3f / (std::tanh((driveBias + 0.3f) * driveGain) - driveOffset);
+        // The same tanh as the sample loop, so that silence comes out exactly as silence.
+        driveOffset = fastTanh(driveBias * driveGain);
+        driveNorm = 0.3f / (fastTanh((driveBias + 0.3f) * driveGain) - driveOffset);
     }
 
     // The saturating curve alone, before the DC blocker.
     float shape(float x) const noexcept
     {
-        return (std::tanh((x + driveBias) * driveGain) - driveOffset) * driveNorm;
+        return (fastTanh((x + driveBias) * driveGain) - driveOffset) * driveNorm;
     }
 
     // One sample of channel ch: the curve, then the DC blocker's high-pass.
@@ -321,10 +323,13 @@ struct Compressor
     {
         const float peak = std::max(std::abs(left), std::abs(right));
         compEnvelope += (peak - compEnvelope) * (peak > compEnvelope ? compAttack : compRelease);
-        const float level = 20.0f * std::log10(std::max(compEnvelope, 1e-9f)) + 18.0f;
+        // The level over the threshold, counted in doublings rather than dB: 18 dB is 2.99 of
+        // them, and the gain 10^(-reduction x dB / 20) is 2^(-reduction x doublings).
+        constexpr float thresholdDoublings = 2.98973521f;
+        const float level = fastLog2(std::max(compEnvelope, 1e-9f)) + thresholdDoublings;
         if (level > 0.0f)
         {
-            const float gain = std::pow(10.0f, -reduction * level / 20.0f);
+            const float gain = fastExp2(-reduction * level);
             left *= gain;
             right *= gain;
         }
@@ -431,36 +436,47 @@ struct DeviceStages
     // Recomputes every stage's coefficients and threshold from the current profile.
     void update(const PlaceProfile& p, double fs) noexcept;
 
-    // One stereo sample through the active stages, in place.
-    void process(float& left, float& right) noexcept
+    // A run of count samples through the active stages, in place. The stage settings must hold for
+    // the whole run; each stage takes the run in turn, which keeps its state in registers.
+    void process(float* left, float* right, int count) noexcept
     {
         if (wobble.active)
-            wobble.process(left, right);
-        left = processChannel(left, 0);
-        right = processChannel(right, 1);
+            for (int n = 0; n < count; ++n)
+                wobble.process(left[n], right[n]);
+        if (highPass.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t ch) { return highPass.process(x, ch); });
+        if (bell1.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t ch) { return bell1.process(x, ch); });
+        if (bell2.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t ch) { return bell2.process(x, ch); });
+        if (lowPass.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t ch) { return lowPass.process(x, ch); });
+        if (drive.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t ch) { return drive.process(x, ch); });
+        if (clip.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t) { return clip.process(x); });
+        if (box.active)
+            runPerChannel(left, right, count, [this](float x, std::size_t ch) { return box.process(x, ch); });
         if (compressor.active)
-            compressor.process(left, right);
+            for (int n = 0; n < count; ++n)
+                compressor.process(left[n], right[n]);
         if (codec.active)
-            codec.process(left, right);
+            for (int n = 0; n < count; ++n)
+                codec.process(left[n], right[n]);
     }
 
+    // One stereo sample through the active stages, in place.
+    void process(float& left, float& right) noexcept { process(&left, &right, 1); }
+
 private:
-    float processChannel(float x, std::size_t ch) noexcept
+    // Both channels of a run through one per-channel stage, sample by sample.
+    template <typename Stage>
+    static void runPerChannel(float* left, float* right, int count, Stage stage) noexcept
     {
-        if (highPass.active)
-            x = highPass.process(x, ch);
-        if (bell1.active)
-            x = bell1.process(x, ch);
-        if (bell2.active)
-            x = bell2.process(x, ch);
-        if (lowPass.active)
-            x = lowPass.process(x, ch);
-        if (drive.active)
-            x = drive.process(x, ch);
-        if (clip.active)
-            x = clip.process(x);
-        if (box.active)
-            x = box.process(x, ch);
-        return x;
+        for (int n = 0; n < count; ++n)
+        {
+            left[n] = stage(left[n], 0);
+            right[n] = stage(right[n], 1);
+        }
     }
 };

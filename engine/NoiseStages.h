@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/PlaceProfile.h"
+#include "engine/FastMath.h"
 #include "engine/Lcg.h"
 #include "engine/OnePole.h"
 #include "engine/Oscillator.h"
@@ -126,7 +127,7 @@ private:
         {
             const float sign = 0.25f * noise.bipolar();
             const float size = noise.uniform();
-            crackleState += std::pow(size, 3.0f) * sign;
+            crackleState += size * size * size * sign;
         }
         crackleState *= 0.6f;
 
@@ -147,7 +148,7 @@ private:
     {
         const float phase = washPhase.advance();
         washDrift += (noise.bipolar() - washDrift) * 0.00002f;
-        const float swell = 0.25f * std::sin(phase) + 0.6f + 6.0f * washDrift;
+        const float swell = 0.25f * fastSine(phase) + 0.6f + 6.0f * washDrift;
         const SvfOutputs filtered = washFilter.tick(noise.bipolar());
         return (filtered.band + 0.3f * filtered.high) * 0.03f * washLevel * std::clamp(swell, 0.2f, 1.2f);
     }
@@ -161,7 +162,7 @@ private:
         const float f1 = fadePhase[1].advance();
         if (! fading)
             return 1.0f;
-        return 1.0f - fadeScale * (0.25f * std::sin(f0) + 0.5f + 0.25f * std::sin(f1));
+        return 1.0f - fadeScale * (0.25f * fastSine(f0) + 0.5f + 0.25f * fastSine(f1));
     }
 
     void addRadioLink(StereoSample& acc, float inputEnvelope) noexcept
@@ -183,7 +184,7 @@ private:
             const float phase = beepPhase.advance();
             const float edge = static_cast<float>(std::min(beepLength - beepLeft, beepLeft));
             const float ramp = std::min(edge / beepFade, 1.0f);
-            const float t = std::sin(phase) * 0.1f * ramp * beepLevel;
+            const float t = fastSine(phase) * 0.1f * ramp * beepLevel;
             acc.left += t;
             acc.right += t;
             --beepLeft;
@@ -222,7 +223,7 @@ private:
 
     void applyTremolo(StereoSample& acc) noexcept
     {
-        const float s = 0.5f * std::sin(tremoloPhase.advance()) + 0.5f;
+        const float s = 0.5f * fastSine(tremoloPhase.advance()) + 0.5f;
         const float gain = 1.0f - tremoloDepth * (s * s);
         acc.left *= gain;
         acc.right *= gain;

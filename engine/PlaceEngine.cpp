@@ -38,12 +38,17 @@ void PlaceEngine::prepare(double sampleRate)
 
     outGain.reset(static_cast<int>(std::floor(0.05 * fs)));
     outGain.setCurrentAndTargetValue(outGainFor(parameters.outDb()));
+    awaitingFirstBlock = true;
 }
 
 void PlaceEngine::resetEngine(const std::optional<ControlSnapshot>& snapshot) noexcept
 {
     clearStageState();
+    startOn(snapshot);
+}
 
+void PlaceEngine::startOn(const std::optional<ControlSnapshot>& snapshot) noexcept
+{
     if (snapshot.has_value())
     {
         targetProfile = resolveProfile(*snapshot);
@@ -138,8 +143,20 @@ void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels
         return;
 
     const ControlSnapshot controls = readControls();
-    targetProfile = resolveProfile(controls);
-    amountTarget = std::clamp(controls.amount, 0.0f, 1.0f);
+    if (awaitingFirstBlock)
+    {
+        // Hosts may restore a project's values after preparing (an LV2 instance is prepared as
+        // it is created): the first block starts on them, as preparing would have, not gliding
+        // from whatever stood before.
+        startOn(controls);
+        outGain.setCurrentAndTargetValue(outGainFor(parameters.outDb()));
+        awaitingFirstBlock = false;
+    }
+    else
+    {
+        targetProfile = resolveProfile(controls);
+        amountTarget = std::clamp(controls.amount, 0.0f, 1.0f);
+    }
 
     float* left = buffer.getWritePointer(0);
     if (numChannels == 2)
@@ -153,29 +170,52 @@ void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels
 }
 
 // A mono block runs the stereo chain with the right input a copy of the left and writes only the
-// left result.
+// left result. The block goes through in runs that end where the next glide step falls, so the
+// stage settings hold for each run.
 template <bool stereo>
 void PlaceEngine::runChain(float* left, float* right, int numSamples) noexcept
 {
-    for (int i = 0; i < numSamples; ++i)
+    for (int start = 0; start < numSamples;)
     {
         if (glideCounter == 0)
             glideStep();
-        glideCounter = (glideCounter + 1) % 16;
+        const int count = std::min(glideInterval - glideCounter, numSamples - start);
+        glideCounter = (glideCounter + count) % glideInterval;
+        runStages<stereo>(left + start, right + start, count);
+        start += count;
+    }
+}
 
-        const float inL = left[i];
-        const float inR = stereo ? right[i] : inL;
-        followInput(inL, inR);
+// The input's envelope, the device and space stages stage by stage over the run, then the noise
+// stages sample by sample (their one generator is drawn in chain order) and the wet mix.
+template <bool stereo>
+void PlaceEngine::runStages(float* left, float* right, int count) noexcept
+{
+    float l[glideInterval];
+    float r[glideInterval];
+    float envelope[glideInterval];
+    StereoSample acc[glideInterval];
+    for (int n = 0; n < count; ++n)
+    {
+        l[n] = left[n];
+        r[n] = stereo ? right[n] : left[n];
+        followInput(l[n], r[n]);
+        envelope[n] = inputEnvelope;
+    }
 
-        float l = inL;
-        float r = inR;
-        deviceStages.process(l, r);
-        StereoSample acc = spaceStages.process(l, r);
-        noiseStages.process(acc, inputEnvelope);
+    deviceStages.process(l, r, count);
+    spaceStages.process(l, r, acc, count);
 
-        left[i] = inL + (acc.left * trimGain - inL) * wet;
+    for (int n = 0; n < count; ++n)
+    {
+        noiseStages.process(acc[n], envelope[n]);
+        const float inL = left[n];
+        left[n] = inL + (acc[n].left * trimGain - inL) * wet;
         if constexpr (stereo)
-            right[i] = inR + (acc.right * trimGain - inR) * wet;
+        {
+            const float inR = right[n];
+            right[n] = inR + (acc[n].right * trimGain - inR) * wet;
+        }
     }
 }
 

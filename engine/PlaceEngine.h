@@ -40,6 +40,10 @@ public:
     // Clears every state and starts on the snapshot's profile, or on the neutral profile.
     void resetEngine(const std::optional<ControlSnapshot>& snapshot = std::nullopt) noexcept;
 
+    // Sets the current and target profiles and the shown amount to the snapshot's (or the
+    // neutral ones), with no glide; the stage states are kept.
+    void startOn(const std::optional<ControlSnapshot>& snapshot) noexcept;
+
     // Runs one host block in place: clears the outputs that have no input, processes the first
     // one or two channels and leaves the block's scope samples and peak in feed.
     void process(juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,
@@ -73,8 +77,13 @@ public:
     const NoiseStages& noise() const noexcept { return noiseStages; }
 
 private:
+    // Samples between two glide steps.
+    static constexpr int glideInterval = 16;
+
     template <bool stereo>
     void runChain(float* left, float* right, int numSamples) noexcept;
+    template <bool stereo>
+    void runStages(float* left, float* right, int count) noexcept;
     void followInput(float inL, float inR) noexcept;
     void clearStageState() noexcept;
     void recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
@@ -88,6 +97,7 @@ private:
     float amountTarget = 0.0f;
     float amountShown = 0.0f;
     int glideCounter = 0;
+    bool awaitingFirstBlock = true;
     float inputEnvelope = 0.0f;
     DeviceStages deviceStages;
     SpaceStages spaceStages;

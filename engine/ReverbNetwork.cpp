@@ -19,8 +19,7 @@ void ReverbNetwork::prepare(double sampleRate)
     const float rate = static_cast<float>(fs);
 
     // Room for the longest line at any size up to 1, its modulation swing and a margin.
-    for (DelayLine& line : lines)
-        line.resize(static_cast<int>(0.144f * rate) + 68);
+    lines.resize(static_cast<int>(0.144f * rate) + 68);
     preDelay.resize(static_cast<int>(0.25f * rate) + 12);
     for (int i = 0; i < diffuserCount; ++i)
     {
@@ -42,8 +41,7 @@ void ReverbNetwork::prepare(double sampleRate)
 
 void ReverbNetwork::clear() noexcept
 {
-    for (DelayLine& line : lines)
-        line.clear();
+    lines.clear();
     preDelay.clear();
     for (Allpass& diffuser : diffusers)
         diffuser.line.clear();
@@ -70,6 +68,8 @@ void ReverbNetwork::setParameters(float size, float decaySeconds, float dampingH
             decayGain[static_cast<std::size_t>(i)] =
                 std::pow(10.0f, -3.0f * (baseLength[static_cast<std::size_t>(i)] / rate) / decay);
         }
+        for (std::size_t i = 4; i < lineCount; ++i)
+            unmodulatedLag[i - 4] = SplitLag::of(std::max(baseLength[i], 1.0f));
         cachedSize = size;
         cachedDecay = decaySeconds;
     }

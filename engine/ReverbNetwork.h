@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/DelayLine.h"
+#include "engine/FastMath.h"
+#include "engine/FeedbackLines.h"
+#include "engine/Float4.h"
 #include "engine/Oscillator.h"
 
 #include <algorithm>
@@ -36,7 +39,7 @@ public:
     Output process(float a, float b) noexcept;
 
     // Slots of each feedback line.
-    int lineCapacity() const noexcept { return lines[0].length(); }
+    int lineCapacity() const noexcept { return lines.length(); }
 
     // Slots of the pre-delay ring.
     int preDelayCapacity() const noexcept { return preDelay.length(); }
@@ -54,12 +57,21 @@ public:
     float preDelayLag() const noexcept { return preDelaySamples; }
 
 private:
-    // Replaces (x, y) by (x + y, x - y).
-    static void butterfly(float& x, float& y) noexcept
+    // The sum-and-difference butterflies of one Hadamard stage inside a vector: pairs of
+    // neighbours (stride 1) or of lanes two apart (stride 2). Adding a lane times -1 gives exactly
+    // the difference.
+    static Float4 butterflyNeighbours(Float4 v) noexcept
     {
-        const float sum = x + y;
-        y = x - y;
-        x = sum;
+        const Float4 first = __builtin_shufflevector(v, v, 0, 0, 2, 2);
+        const Float4 second = __builtin_shufflevector(v, v, 1, 1, 3, 3);
+        return first + second * Float4 { 1.0f, -1.0f, 1.0f, -1.0f };
+    }
+
+    static Float4 butterflyPairs(Float4 v) noexcept
+    {
+        const Float4 first = __builtin_shufflevector(v, v, 0, 1, 0, 1);
+        const Float4 second = __builtin_shufflevector(v, v, 2, 3, 2, 3);
+        return first + second * Float4 { 1.0f, 1.0f, -1.0f, -1.0f };
     }
 
     struct Allpass
@@ -79,12 +91,13 @@ private:
     };
 
     double fs = 48000.0;
-    std::array<DelayLine, lineCount> lines;
+    FeedbackLines lines;
     DelayLine preDelay;
     std::array<Allpass, diffuserCount> diffusers;
     std::array<float, lineCount> baseLength {};
-    std::array<float, lineCount> decayGain {};
-    std::array<float, lineCount> damping {};
+    alignas(16) std::array<float, lineCount> decayGain {};
+    alignas(16) std::array<float, lineCount> damping {};
+    std::array<SplitLag, lineCount - 4> unmodulatedLag {}; // lines 4-7
     float dampCoef = 0.0f;
     float preDelaySamples = 1.0f;
     float modDepth = 0.0f;
@@ -106,44 +119,37 @@ inline ReverbNetwork::Output ReverbNetwork::process(float a, float b) noexcept
     for (Allpass& diffuser : diffusers)
         diffused = diffuser.tick(diffused);
 
-    const float phase = modulation.advance();
-    float length[lineCount];
-    for (std::size_t i = 0; i < 4; ++i)
-        length[i] = std::max(baseLength[i] + modDepth * std::sin(phase + modOffset[i]), 1.0f);
-    for (std::size_t i = 4; i < lineCount; ++i)
-        length[i] = std::max(baseLength[i], 1.0f);
-
     // Every line is read before any is written: each delays by exactly its length.
-    const float coef = dampCoef;
-    float h[lineCount];
-    for (std::size_t i = 0; i < lineCount; ++i)
+    const float phase = modulation.advance();
+    alignas(16) float read[lineCount];
+    for (std::size_t i = 0; i < 4; ++i)
     {
-        const float r = lines[i].read(length[i]);
-        damping[i] += (r - damping[i]) * coef;
-        h[i] = damping[i] * decayGain[i];
+        const float length = std::max(baseLength[i] + modDepth * fastSine(phase + modOffset[i]), 1.0f);
+        read[i] = lines.read(static_cast<int>(i), SplitLag::of(length));
     }
+    for (std::size_t i = 4; i < lineCount; ++i)
+        read[i] = lines.read(static_cast<int>(i), unmodulatedLag[i - 4]);
 
-    const Output out { 0.5f * (h[0] - h[2] + h[4] - h[6]), 0.5f * (h[1] - h[3] + h[5] - h[7]) };
+    Float4 dampedLow = loadFloat4(&damping[0]);
+    Float4 dampedHigh = loadFloat4(&damping[4]);
+    dampedLow += (loadFloat4(&read[0]) - dampedLow) * dampCoef;
+    dampedHigh += (loadFloat4(&read[4]) - dampedHigh) * dampCoef;
+    storeFloat4(&damping[0], dampedLow);
+    storeFloat4(&damping[4], dampedHigh);
+    Float4 low = dampedLow * loadFloat4(&decayGain[0]);
+    Float4 high = dampedHigh * loadFloat4(&decayGain[4]);
+
+    const Output out { 0.5f * (low[0] - low[2] + high[0] - high[2]), 0.5f * (low[1] - low[3] + high[1] - high[3]) };
 
     // Sylvester-order Hadamard as three stages of sum-and-difference butterflies.
-    butterfly(h[0], h[1]);
-    butterfly(h[2], h[3]);
-    butterfly(h[4], h[5]);
-    butterfly(h[6], h[7]);
-    butterfly(h[0], h[2]);
-    butterfly(h[1], h[3]);
-    butterfly(h[4], h[6]);
-    butterfly(h[5], h[7]);
-    butterfly(h[0], h[4]);
-    butterfly(h[1], h[5]);
-    butterfly(h[2], h[6]);
-    butterfly(h[3], h[7]);
+    low = butterflyPairs(butterflyNeighbours(low));
+    high = butterflyPairs(butterflyNeighbours(high));
+    const Float4 sum = low + high;
+    const Float4 difference = low - high;
 
+    // Even lines take the diffused input, odd lines its opposite.
     const float feed = 0.5f * diffused;
-    for (std::size_t i = 0; i < lineCount; i += 2)
-    {
-        lines[i].write(hadamardScale * h[i] + feed);
-        lines[i + 1].write(hadamardScale * h[i + 1] - feed);
-    }
+    const Float4 feedSigned { feed, -feed, feed, -feed };
+    lines.write(hadamardScale * sum + feedSigned, hadamardScale * difference + feedSigned);
     return out;
 }

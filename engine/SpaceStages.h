@@ -5,34 +5,12 @@
 #include "engine/DeviceStages.h"
 #include "engine/OnePole.h"
 #include "engine/ReverbNetwork.h"
+#include "engine/SplitLag.h"
 #include "engine/StereoSample.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-
-// A fractional delay-line lag split once into its whole and fractional parts, so that a read in
-// the sample loop costs no conversions; it interpolates exactly as DelayLine::read does.
-struct SplitLag
-{
-    int whole = 1;
-    float fraction = 0.0f;
-
-    // Splits a lag of at least 1 slot.
-    static SplitLag of(float lag) noexcept
-    {
-        const int wholeSlots = static_cast<int>(lag);
-        return { wholeSlots, lag - static_cast<float>(wholeSlots) };
-    }
-
-    // The sample this lag behind the line's write position, linearly interpolated.
-    float readFrom(const DelayLine& line) const noexcept
-    {
-        const float p = line.readInt(whole);
-        const float q = line.readInt(whole + 1);
-        return p + fraction * (q - p);
-    }
-};
 
 // The stages that put the device's sound in a space, in chain order. The signal pair (L, R) from
 // the device stages passes the large reverb, the muffling, the leak and the low bell; the width
@@ -125,26 +103,44 @@ struct SpaceStages
     // Recomputes every stage's coefficients, lags and threshold from the current profile at fs (Hz).
     void update(const PlaceProfile& p, double fs) noexcept;
 
+    // A run of count samples of the device stages' output through the active space stages: left
+    // and right become the widened direct pair, acc the accumulator that the noise stages
+    // continue. The stage settings must hold for the whole run; each stage takes it in turn.
+    void process(float* left, float* right, StereoSample* acc, int count) noexcept
+    {
+        if (largeReverbActive)
+            for (int n = 0; n < count; ++n)
+                addLargeReverb(left[n], right[n]);
+        for (int n = 0; n < count; ++n)
+        {
+            const StereoSample direct = widen(shapeChannel(left[n], 0), shapeChannel(right[n], 1));
+            left[n] = direct.left;
+            right[n] = direct.right;
+            acc[n] = { direct.left * directLevel, direct.right * directLevel };
+        }
+        if (slapActive)
+            for (int n = 0; n < count; ++n)
+                addSlap({ left[n], right[n] }, acc[n]);
+        if (reflectionsActive)
+            for (int n = 0; n < count; ++n)
+                addReflections({ left[n], right[n] }, acc[n]);
+        if (smallReverbActive)
+            for (int n = 0; n < count; ++n)
+                addSmallReverb({ left[n], right[n] }, acc[n]);
+        if (echoActive)
+            for (int n = 0; n < count; ++n)
+                addEcho({ left[n], right[n] }, acc[n]);
+        if (airActive)
+            for (int n = 0; n < count; ++n)
+                applyAir(acc[n]);
+    }
+
     // One stereo sample of the device stages' output through the active space stages; returns the
     // accumulator that the noise stages continue.
     StereoSample process(float left, float right) noexcept
     {
-        if (largeReverbActive)
-            addLargeReverb(left, right);
-        left = shapeChannel(left, 0);
-        right = shapeChannel(right, 1);
-        const StereoSample direct = widen(left, right);
-        StereoSample acc { direct.left * directLevel, direct.right * directLevel };
-        if (slapActive)
-            addSlap(direct, acc);
-        if (reflectionsActive)
-            addReflections(direct, acc);
-        if (smallReverbActive)
-            addSmallReverb(direct, acc);
-        if (echoActive)
-            addEcho(direct, acc);
-        if (airActive)
-            applyAir(acc);
+        StereoSample acc;
+        process(&left, &right, &acc, 1);
         return acc;
     }
 

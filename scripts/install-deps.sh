@@ -8,13 +8,16 @@ build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
     libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev
     libgtest-dev libgmock-dev libbenchmark-dev)
-extra_pkgs=(xvfb xauth lilv-utils)
+# The LV2 host checks: lilv's listing tools, jalv on a dummy JACK server under a virtual display.
+host_pkgs=(lilv-utils serdi jalv jackd2 xvfb python3)
+extra_pkgs=(xauth)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 case "${1:-build}" in
-    build|test) wanted=("${build_pkgs[@]}") ;;
+    build) wanted=("${build_pkgs[@]}") ;;
+    test) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}") ;;
     fuzz) wanted=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
-    all) wanted=("${build_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
+    all) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
     *) echo "usage: $0 [build|test|fuzz|all]" >&2; exit 2 ;;
 esac
 

@@ -194,6 +194,9 @@ TEST(PlaceEngine, PlaceChangeGlidesTheBellsInOctavesWithATwentyMillisecondTimeCo
     EngineHarness harness;
     harness.set(ParamId::place, 48); // first bell at 90 Hz
     harness.prepare(48000.0);
+    juce::AudioBuffer<float> firstBlock(2, 64);
+    firstBlock.clear();
+    harness.run(firstBlock, 64); // values set before the first block take effect at once
     const PlaceProfile start = harness.engine().current();
 
     harness.set(ParamId::place, 93); // first bell at 5000 Hz
@@ -222,6 +225,9 @@ TEST(PlaceEngine, OutRampsLinearlyInGainOverFiftyMilliseconds)
     EngineHarness harness;
     harness.set(ParamId::amount, 0);
     harness.prepare(44100.0);
+    juce::AudioBuffer<float> firstBlock(2, 64);
+    firstBlock.clear();
+    harness.run(firstBlock, 64); // values set before the first block take effect at once
     harness.set(ParamId::out, -24);
 
     juce::AudioBuffer<float> buffer(2, 3000);

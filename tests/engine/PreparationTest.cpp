@@ -110,4 +110,23 @@ TEST(Preparation, BlocksLongerThanAnnouncedGiveTheSameSamples)
         }
     }
 }
+// A host that restores a project after preparing (JUCE's LV2 client prepares as it is created)
+// must hear the restored place from the first sample, not a glide from the values before.
+TEST(Preparation, ValuesSetBetweenPreparingAndTheFirstBlockTakeEffectAtOnce)
+{
+    const juce::AudioBuffer<float> input = noiseBuffer(2, 12000, 0.8f, 5);
+    for (const int place : placesAcrossCategories)
+    {
+        EngineHarness preparedWithValues;
+        setUpPlace(preparedWithValues, place);
+        preparedWithValues.processor.prepareToPlay(48000.0, 512);
+
+        EngineHarness valuesAfterPreparing;
+        valuesAfterPreparing.processor.prepareToPlay(48000.0, 512);
+        setUpPlace(valuesAfterPreparing, place);
+
+        EXPECT_TRUE(bitIdentical(render(valuesAfterPreparing, input, 512), render(preparedWithValues, input, 512), 2))
+            << "place " << place;
+    }
+}
 } // namespace

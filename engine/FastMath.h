@@ -1,0 +1,105 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+// Elementary functions for the sample loop, each within about two float roundings of the
+// library's (which is itself within one): polynomials fitted on a reduced range, a few
+// multiplies each instead of a library call. They take the finite, moderate arguments the
+// chain produces.
+
+// Sine of any phase the oscillators produce (a few turns either way): a two-part reduction by
+// 2 pi, a fold into [-pi/2, pi/2] and an odd polynomial fitted there.
+inline float fastSine(float radians) noexcept
+{
+    // 2 pi and pi as an exactly representable head plus a small tail, so the reductions lose
+    // nothing to the rounding of the constants.
+    constexpr float twoPiHead = 6.28125f;
+    constexpr float twoPiTail = 1.9353071795864769e-3f;
+    constexpr float piHead = 3.140625f;
+    constexpr float piTail = 9.6765358979432e-4f;
+    constexpr float halfPi = 1.57079633f;
+    constexpr float inverseTwoPi = 0.159154943f;
+
+    // Rounded to the nearest whole turn by a conversion: std::nearbyint is a library call on
+    // plain x86-64.
+    const float t = radians * inverseTwoPi;
+    const float turns = static_cast<float>(static_cast<int>(t + (t >= 0.0f ? 0.5f : -0.5f)));
+    float x = (radians - turns * twoPiHead) - turns * twoPiTail;
+    if (x > halfPi)
+        x = (piHead - x) + piTail;
+    else if (x < -halfPi)
+        x = (-piHead - x) - piTail;
+
+    const float x2 = x * x;
+    float p = -2.3841988e-8f;
+    p = p * x2 + 2.7522303e-6f;
+    p = p * x2 - 1.9840797e-4f;
+    p = p * x2 + 8.3333300e-3f;
+    p = p * x2 - 1.6666667e-1f;
+    return x + x * x2 * p;
+}
+
+// 2 to the power x, for x in [-126, 127]: 2^round(x) built in the exponent bits times a
+// polynomial for the fractional power in [-1/2, 1/2].
+inline float fastExp2(float x) noexcept
+{
+    const float whole = static_cast<float>(static_cast<int>(x + (x >= 0.0f ? 0.5f : -0.5f)));
+    const float f = x - whole;
+    float p = 1.5467365e-4f;
+    p = p * f + 1.3400433e-3f;
+    p = p * f + 9.6180355e-3f;
+    p = p * f + 5.5503272e-2f;
+    p = p * f + 2.4022651e-1f;
+    p = p * f + 6.9314718e-1f;
+    const auto scale = std::bit_cast<float>(static_cast<std::uint32_t>(static_cast<int>(whole) + 127) << 23);
+    return (1.0f + f * p) * scale;
+}
+
+// Base-2 logarithm of a positive normal x: the exponent bits plus an odd series in
+// s = (m - 1) / (m + 1) for the mantissa m taken into [sqrt(1/2), sqrt(2)).
+inline float fastLog2(float x) noexcept
+{
+    const auto bits = std::bit_cast<std::uint32_t>(x);
+    // Offsetting by the bits of sqrt(1/2) moves the exponent boundary to the mantissa sqrt(2).
+    const auto shifted = bits - 0x3F3504F3u;
+    const int exponent = static_cast<int>(shifted) >> 23;
+    const float m = std::bit_cast<float>((shifted & 0x007FFFFFu) + 0x3F3504F3u);
+    const float s = (m - 1.0f) / (m + 1.0f);
+    const float s2 = s * s;
+    float r = 0.34282282f;
+    r = r * s2 + 0.41153407f;
+    r = r * s2 + 0.57708663f;
+    r = r * s2 + 0.96179664f;
+    r = r * s2 + 2.88539004f;
+    return static_cast<float>(exponent) + s * r;
+}
+
+// Hyperbolic tangent: an odd polynomial near zero, where 1 - 2 / (e^2x + 1) would cancel, and
+// that form with fastExp2 further out; +-1 beyond 9, where tanh rounds to 1 in float.
+inline float fastTanh(float x) noexcept
+{
+    const float magnitude = x < 0.0f ? -x : x;
+    float y;
+    if (magnitude < 0.625f)
+    {
+        const float x2 = magnitude * magnitude;
+        float q = 2.0945172e-3f;
+        q = q * x2 - 8.1184246e-3f;
+        q = q * x2 + 2.1673577e-2f;
+        q = q * x2 - 5.3940967e-2f;
+        q = q * x2 + 1.3333149e-1f;
+        q = q * x2 - 3.3333328e-1f;
+        y = magnitude + magnitude * x2 * q;
+    }
+    else if (magnitude < 9.0f)
+    {
+        constexpr float twoLog2E = 2.88539008f;
+        y = 1.0f - 2.0f / (fastExp2(twoLog2E * magnitude) + 1.0f);
+    }
+    else
+    {
+        y = 1.0f;
+    }
+    return x < 0.0f ? -y : y;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/host/HostedParameters.h"
+#include "tools/host/PluginFormatKind.h"
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+#include <vector>
+
+// Process exit status: success, a file or plug-in that cannot be used, a usage error.
+enum class HostExitCode
+{
+    ok = 0,
+    failure = 1,
+    usageError = 2,
+};
+
+// The subcommand the command line asks for.
+enum class HostCommand
+{
+    process,
+    instances,
+    showHelp,
+};
+
+// Everything the command line decides, with paths resolved against the working folder.
+struct HostOptions
+{
+    HostCommand command = HostCommand::showHelp;
+    PluginFormatKind format = PluginFormatKind::vst3;
+    juce::File bundle;
+    juce::File input;   // process
+    juce::File output;  // process
+    int instanceCount = 0;   // instances
+    double seconds = 0.0;    // instances: seconds of audio per instance
+    int blockSize = 512;
+    std::optional<double> tailSeconds;  // absent: the tail the plug-in reports
+    std::optional<juce::File> stateToLoad;
+    std::optional<juce::File> stateToSave;
+    std::vector<PlainSetting> parameters;  // in command-line order
+};
+
+// The outcome of parsing: the options, or why the command line cannot be used (error not empty).
+struct ParsedHostCommandLine
+{
+    HostOptions options;
+    juce::String error;
+};
+
+// Parses the arguments that follow the program name. Parameter ids are not checked here: only the
+// loaded plug-in knows them.
+ParsedHostCommandLine parseHostCommandLine(const juce::StringArray& arguments);
+
+// The text that `--help` prints.
+juce::String hostHelpText();
