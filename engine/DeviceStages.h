@@ -327,12 +327,11 @@ struct Compressor
         // them, and the gain 10^(-reduction x dB / 20) is 2^(-reduction x doublings).
         constexpr float thresholdDoublings = 2.98973521f;
         const float level = fastLog2(std::max(compEnvelope, 1e-9f)) + thresholdDoublings;
-        if (level > 0.0f)
-        {
-            const float gain = fastExp2(-reduction * level);
-            left *= gain;
-            right *= gain;
-        }
+        // Chosen without a branch: music hovers about the threshold, where one would mispredict.
+        // Below it the gain is exactly 1, which leaves the samples as they are.
+        const float gain = level > 0.0f ? fastExp2(-reduction * level) : 1.0f;
+        left *= gain;
+        right *= gain;
     }
 };
 

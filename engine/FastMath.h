@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Float4.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -34,6 +36,30 @@ inline float fastSine(float radians) noexcept
     const float x2 = x * x;
     float p = -2.3841988e-8f;
     p = p * x2 + 2.7522303e-6f;
+    p = p * x2 - 1.9840797e-4f;
+    p = p * x2 + 8.3333300e-3f;
+    p = p * x2 - 1.6666667e-1f;
+    return x + x * x2 * p;
+}
+
+// fastSine of four phases at once, lane for lane the same operations and so the same bits.
+inline Float4 fastSine(Float4 radians) noexcept
+{
+    constexpr float twoPiHead = 6.28125f;
+    constexpr float twoPiTail = 1.9353071795864769e-3f;
+    constexpr float piHead = 3.140625f;
+    constexpr float piTail = 9.6765358979432e-4f;
+    constexpr float halfPi = 1.57079633f;
+    constexpr float inverseTwoPi = 0.159154943f;
+
+    const Float4 t = radians * inverseTwoPi;
+    const Float4 half = select(t >= 0.0f, Float4 { 0.5f, 0.5f, 0.5f, 0.5f }, Float4 { -0.5f, -0.5f, -0.5f, -0.5f });
+    const Float4 turns = __builtin_convertvector(__builtin_convertvector(t + half, Int4), Float4);
+    Float4 x = (radians - turns * twoPiHead) - turns * twoPiTail;
+    x = select(x > halfPi, (piHead - x) + piTail, select(x < -halfPi, (-piHead - x) - piTail, x));
+
+    const Float4 x2 = x * x;
+    Float4 p = -2.3841988e-8f * x2 + 2.7522303e-6f;
     p = p * x2 - 1.9840797e-4f;
     p = p * x2 + 8.3333300e-3f;
     p = p * x2 - 1.6666667e-1f;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <bit>
 #include <cstring>
 
 // Four floats in one vector register (SSE on x86-64, NEON on ARM) through the compiler's vector
 // extensions. Each lane's arithmetic is exactly the scalar arithmetic, so vector code gives the
 // same bits as the scalar code it replaces.
 using Float4 = float __attribute__((vector_size(16)));
+
+// The matching integer lanes: comparisons of Float4 give all ones (true) or zeros per lane.
+using Int4 = int __attribute__((vector_size(16)));
 
 // Four consecutive floats from memory, aligned or not.
 inline Float4 loadFloat4(const float* source) noexcept
@@ -19,4 +23,10 @@ inline Float4 loadFloat4(const float* source) noexcept
 inline void storeFloat4(float* destination, Float4 v) noexcept
 {
     std::memcpy(destination, &v, sizeof v);
+}
+
+// Per lane, ifTrue where the mask (from a comparison) is set and ifFalse elsewhere.
+inline Float4 select(Int4 mask, Float4 ifTrue, Float4 ifFalse) noexcept
+{
+    return std::bit_cast<Float4>((std::bit_cast<Int4>(ifTrue) & mask) | (std::bit_cast<Int4>(ifFalse) & ~mask));
 }

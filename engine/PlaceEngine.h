@@ -79,6 +79,7 @@ public:
 private:
     // Samples between two glide steps.
     static constexpr int glideInterval = 16;
+    static_assert(glideInterval <= ReverbNetwork::maxRun, "the reverbs take a whole run at once");
 
     template <bool stereo>
     void runChain(float* left, float* right, int numSamples) noexcept;

@@ -35,8 +35,21 @@ public:
     // line lengths, decay gains and damping are only recomputed when their settings change.
     void setParameters(float size, float decaySeconds, float dampingHz, float preDelaySeconds) noexcept;
 
-    // One sample step: inputs a and b are summed to mono, the two outputs are decorrelated.
-    Output process(float a, float b) noexcept;
+    // Longest run that process takes at once.
+    static constexpr int maxRun = 16;
+
+    // A run of count (at most maxRun) samples: inputs a and b are summed to mono, the two outputs
+    // are decorrelated. Each part of the network takes the run in turn, keeping its state in
+    // registers; the result is the same as sample by sample.
+    void process(const float* a, const float* b, float* outLeft, float* outRight, int count) noexcept;
+
+    // One sample step.
+    Output process(float a, float b) noexcept
+    {
+        Output out;
+        process(&a, &b, &out.left, &out.right, 1);
+        return out;
+    }
 
     // Slots of each feedback line.
     int lineCapacity() const noexcept { return lines.length(); }
@@ -94,7 +107,7 @@ private:
     FeedbackLines lines;
     DelayLine preDelay;
     std::array<Allpass, diffuserCount> diffusers;
-    std::array<float, lineCount> baseLength {};
+    alignas(16) std::array<float, lineCount> baseLength {};
     alignas(16) std::array<float, lineCount> decayGain {};
     alignas(16) std::array<float, lineCount> damping {};
     std::array<SplitLag, lineCount - 4> unmodulatedLag {}; // lines 4-7
@@ -107,49 +120,66 @@ private:
     float cachedDamp = -1.0f;
 };
 
-inline ReverbNetwork::Output ReverbNetwork::process(float a, float b) noexcept
+inline void ReverbNetwork::process(const float* a, const float* b, float* outLeft, float* outRight,
+                                   int count) noexcept
 {
     // Phase offsets of the four modulated lines: i x 1.7 rad.
-    constexpr float modOffset[4] = { 0.0f * 1.7f, 1.0f * 1.7f, 2.0f * 1.7f, 3.0f * 1.7f };
+    constexpr Float4 modOffset { 0.0f * 1.7f, 1.0f * 1.7f, 2.0f * 1.7f, 3.0f * 1.7f };
     constexpr float hadamardScale = 0.35355338f; // 1/sqrt(8): the mixing neither adds nor loses energy
 
     // Written before it is read, so a lag of p samples is a delay of exactly p - 1.
-    preDelay.write((a + b) * 0.5f);
-    float diffused = preDelay.read(std::max(preDelaySamples, 1.0f));
-    for (Allpass& diffuser : diffusers)
-        diffused = diffuser.tick(diffused);
-
-    // Every line is read before any is written: each delays by exactly its length.
-    const float phase = modulation.advance();
-    alignas(16) float read[lineCount];
-    for (std::size_t i = 0; i < 4; ++i)
+    float diffused[maxRun];
+    const float preDelayLag = std::max(preDelaySamples, 1.0f);
+    for (int n = 0; n < count; ++n)
     {
-        const float length = std::max(baseLength[i] + modDepth * fastSine(phase + modOffset[i]), 1.0f);
-        read[i] = lines.read(static_cast<int>(i), SplitLag::of(length));
+        preDelay.write((a[n] + b[n]) * 0.5f);
+        diffused[n] = preDelay.read(preDelayLag);
     }
-    for (std::size_t i = 4; i < lineCount; ++i)
-        read[i] = lines.read(static_cast<int>(i), unmodulatedLag[i - 4]);
+    for (Allpass& diffuser : diffusers)
+        for (int n = 0; n < count; ++n)
+            diffused[n] = diffuser.tick(diffused[n]);
+
+    Float4 modulatedLength[maxRun];
+    for (int n = 0; n < count; ++n)
+    {
+        const Float4 length = loadFloat4(&baseLength[0]) + modDepth * fastSine(modulation.advance() + modOffset);
+        modulatedLength[n] = select(length < 1.0f, Float4 { 1.0f, 1.0f, 1.0f, 1.0f }, length);
+    }
 
     Float4 dampedLow = loadFloat4(&damping[0]);
     Float4 dampedHigh = loadFloat4(&damping[4]);
-    dampedLow += (loadFloat4(&read[0]) - dampedLow) * dampCoef;
-    dampedHigh += (loadFloat4(&read[4]) - dampedHigh) * dampCoef;
+    const Float4 gainLow = loadFloat4(&decayGain[0]);
+    const Float4 gainHigh = loadFloat4(&decayGain[4]);
+    const float coef = dampCoef;
+    for (int n = 0; n < count; ++n)
+    {
+        // Every line is read before any is written: each delays by exactly its length.
+        Float4 readLow;
+        Float4 readHigh;
+        for (int i = 0; i < 4; ++i)
+        {
+            readLow[i] = lines.read(i, SplitLag::of(modulatedLength[n][i]));
+            readHigh[i] = lines.read(i + 4, unmodulatedLag[static_cast<std::size_t>(i)]);
+        }
+        dampedLow += (readLow - dampedLow) * coef;
+        dampedHigh += (readHigh - dampedHigh) * coef;
+        Float4 low = dampedLow * gainLow;
+        Float4 high = dampedHigh * gainHigh;
+
+        outLeft[n] = 0.5f * (low[0] - low[2] + high[0] - high[2]);
+        outRight[n] = 0.5f * (low[1] - low[3] + high[1] - high[3]);
+
+        // Sylvester-order Hadamard as three stages of sum-and-difference butterflies.
+        low = butterflyPairs(butterflyNeighbours(low));
+        high = butterflyPairs(butterflyNeighbours(high));
+        const Float4 sum = low + high;
+        const Float4 difference = low - high;
+
+        // Even lines take the diffused input, odd lines its opposite.
+        const float feed = 0.5f * diffused[n];
+        const Float4 feedSigned { feed, -feed, feed, -feed };
+        lines.write(hadamardScale * sum + feedSigned, hadamardScale * difference + feedSigned);
+    }
     storeFloat4(&damping[0], dampedLow);
     storeFloat4(&damping[4], dampedHigh);
-    Float4 low = dampedLow * loadFloat4(&decayGain[0]);
-    Float4 high = dampedHigh * loadFloat4(&decayGain[4]);
-
-    const Output out { 0.5f * (low[0] - low[2] + high[0] - high[2]), 0.5f * (low[1] - low[3] + high[1] - high[3]) };
-
-    // Sylvester-order Hadamard as three stages of sum-and-difference butterflies.
-    low = butterflyPairs(butterflyNeighbours(low));
-    high = butterflyPairs(butterflyNeighbours(high));
-    const Float4 sum = low + high;
-    const Float4 difference = low - high;
-
-    // Even lines take the diffused input, odd lines its opposite.
-    const float feed = 0.5f * diffused;
-    const Float4 feedSigned { feed, -feed, feed, -feed };
-    lines.write(hadamardScale * sum + feedSigned, hadamardScale * difference + feedSigned);
-    return out;
 }

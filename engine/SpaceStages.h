@@ -109,8 +109,7 @@ struct SpaceStages
     void process(float* left, float* right, StereoSample* acc, int count) noexcept
     {
         if (largeReverbActive)
-            for (int n = 0; n < count; ++n)
-                addLargeReverb(left[n], right[n]);
+            addLargeReverb(left, right, count);
         for (int n = 0; n < count; ++n)
         {
             const StereoSample direct = widen(shapeChannel(left[n], 0), shapeChannel(right[n], 1));
@@ -125,8 +124,7 @@ struct SpaceStages
             for (int n = 0; n < count; ++n)
                 addReflections({ left[n], right[n] }, acc[n]);
         if (smallReverbActive)
-            for (int n = 0; n < count; ++n)
-                addSmallReverb({ left[n], right[n] }, acc[n]);
+            addSmallReverb(left, right, acc, count);
         if (echoActive)
             for (int n = 0; n < count; ++n)
                 addEcho({ left[n], right[n] }, acc[n]);
@@ -153,11 +151,16 @@ struct SpaceStages
     }
 
 private:
-    void addLargeReverb(float& left, float& right) noexcept
+    void addLargeReverb(float* left, float* right, int count) noexcept
     {
-        const ReverbNetwork::Output wet = reverbA.process(left, right);
-        left += reverbALevel * wet.left;
-        right += reverbALevel * wet.right;
+        float wetLeft[ReverbNetwork::maxRun];
+        float wetRight[ReverbNetwork::maxRun];
+        reverbA.process(left, right, wetLeft, wetRight, count);
+        for (int n = 0; n < count; ++n)
+        {
+            left[n] += reverbALevel * wetLeft[n];
+            right[n] += reverbALevel * wetRight[n];
+        }
     }
 
     // Muffling, leak and low bell of one channel.
@@ -219,11 +222,17 @@ private:
         }
     }
 
-    void addSmallReverb(const StereoSample& direct, StereoSample& acc) noexcept
+    // Fed with the direct pair.
+    void addSmallReverb(const float* left, const float* right, StereoSample* acc, int count) noexcept
     {
-        const ReverbNetwork::Output wet = reverbB.process(direct.left, direct.right);
-        acc.left += reverbBLevel * wet.left;
-        acc.right += reverbBLevel * wet.right;
+        float wetLeft[ReverbNetwork::maxRun];
+        float wetRight[ReverbNetwork::maxRun];
+        reverbB.process(left, right, wetLeft, wetRight, count);
+        for (int n = 0; n < count; ++n)
+        {
+            acc[n].left += reverbBLevel * wetLeft[n];
+            acc[n].right += reverbBLevel * wetRight[n];
+        }
     }
 
     // Both lines are read before either is written, each fed with the other's damped repeat.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace
@@ -35,9 +37,10 @@ double largestError(const Sweep& sweep)
 TEST(FastMath, StaysWithinAboutTwoFloatRoundingsOfTheExactFunctions)
 {
     const auto sine = [](double x) { return std::sin(x); };
+    const auto fastSineOfOne = [](float x) { return fastSine(x); };
     const Sweep sweeps[] = {
-        { "sine over three turns either way", fastSine, sine, -20.0f, 20.0f, 1.0e-4f, false, 1.6e-7 },
-        { "sine near zero", fastSine, sine, -1.0e-3f, 1.0e-3f, 1.0e-7f, true, 1.2e-7 },
+        { "sine over three turns either way", fastSineOfOne, sine, -20.0f, 20.0f, 1.0e-4f, false, 1.6e-7 },
+        { "sine near zero", fastSineOfOne, sine, -1.0e-3f, 1.0e-3f, 1.0e-7f, true, 1.2e-7 },
         { "exp2", fastExp2, [](double x) { return std::exp2(x); }, -126.0f, 127.0f, 1.0e-3f, true, 1.1e-7 },
         { "log2 from 1e-9 to 1e3", fastLog2, [](double x) { return std::log2(x); }, 1.0e-9f, 1.0e3f, 1.0e-2f, false,
           1.0e-6 },
@@ -48,6 +51,18 @@ TEST(FastMath, StaysWithinAboutTwoFloatRoundingsOfTheExactFunctions)
     };
     for (const auto& sweep : sweeps)
         EXPECT_LT(largestError(sweep), sweep.tolerance) << sweep.name;
+}
+
+TEST(FastMath, FourLaneSineGivesEachLaneTheBitsOfTheScalarOne)
+{
+    for (float x = -20.0f; x < 20.0f; x += 0.0137f)
+    {
+        const Float4 phases { x, x + 1.7f, -x, 0.5f * x };
+        const Float4 sines = fastSine(phases);
+        for (int lane = 0; lane < 4; ++lane)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(sines[lane]), std::bit_cast<std::uint32_t>(fastSine(phases[lane])))
+                << "phase " << phases[lane];
+    }
 }
 
 TEST(FastMath, KeepsTheExactValuesTheChainReliesOn)

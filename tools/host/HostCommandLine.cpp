@@ -10,6 +10,11 @@ namespace
 constexpr int kMaxBlockSize = 65536;
 constexpr int kMaxInstances = 1000;
 constexpr double kMaxSeconds = 3600.0;
+constexpr int kMaxRounds = 1000;
+// Synthesised input and a copy of it are held in memory whole: ten minutes of stereo is 460 MB.
+constexpr double kMaxSynthesisedSeconds = 600.0;
+constexpr double kDefaultSynthesisedSeconds = 60.0;
+const juce::String kSynthesisedInput = "-";
 
 juce::File resolvePath(const juce::String& path)
 {
@@ -61,6 +66,20 @@ juce::String applyOption(const juce::String& name, const juce::String& value, Ho
     {
         options.stateToSave = resolvePath(value);
     }
+    else if (name == "--rounds")
+    {
+        const auto rounds = parseNumber<int>(value);
+        if (! rounds || *rounds < 1 || *rounds > kMaxRounds)
+            return "--rounds needs a whole number from 1 to " + juce::String(kMaxRounds);
+        options.rounds = *rounds;
+    }
+    else if (name == "--seconds")
+    {
+        const auto seconds = parseNumber<double>(value);
+        if (! seconds || *seconds <= 0.0 || *seconds > kMaxSynthesisedSeconds)
+            return "--seconds needs more than 0 and at most " + juce::String(kMaxSynthesisedSeconds) + " seconds";
+        options.synthesisedSeconds = *seconds;
+    }
     else
     {
         const auto plain = parseNumber<float>(value);
@@ -71,26 +90,40 @@ juce::String applyOption(const juce::String& name, const juce::String& value, Ho
     return {};
 }
 
-juce::String applyPositionals(const juce::StringArray& positionals, HostOptions& options)
+juce::String commandName(HostCommand command)
 {
-    const bool processing = options.command == HostCommand::process;
-    if (positionals.size() != 4)
-        return processing ? "process needs a format, a bundle, an input file and an output file"
-                          : "instances needs a format, a bundle, a count and seconds";
-
-    const auto format = parsePluginFormatKind(positionals[0]);
-    if (! format)
-        return "unknown format '" + positionals[0] + "'; use vst3 or lv2";
-    options.format = *format;
-    options.bundle = resolvePath(positionals[1]);
-
-    if (processing)
+    switch (command)
     {
-        options.input = resolvePath(positionals[2]);
-        options.output = resolvePath(positionals[3]);
-        return {};
+        case HostCommand::process: return "process";
+        case HostCommand::instances: return "instances";
+        case HostCommand::compare: return "compare";
+        case HostCommand::showHelp: break;
     }
+    return "help";
+}
 
+// False for a named option that belongs to another subcommand; parameter values and --block go
+// with every subcommand.
+bool takesOption(HostCommand command, const juce::String& name)
+{
+    const juce::StringArray processOnly { "--tail", "--state", "--save-state" };
+    const juce::StringArray compareOnly { "--rounds", "--seconds" };
+    if (processOnly.contains(name))
+        return command == HostCommand::process;
+    if (compareOnly.contains(name))
+        return command == HostCommand::compare;
+    return true;
+}
+
+juce::String applyProcessFiles(const juce::StringArray& positionals, HostOptions& options)
+{
+    options.input = resolvePath(positionals[2]);
+    options.output = resolvePath(positionals[3]);
+    return {};
+}
+
+juce::String applyInstanceCount(const juce::StringArray& positionals, HostOptions& options)
+{
     const auto count = parseNumber<int>(positionals[2]);
     if (! count || *count < 0 || *count > kMaxInstances)
         return "the count of instances must be a whole number from 0 to " + juce::String(kMaxInstances);
@@ -99,6 +132,55 @@ juce::String applyPositionals(const juce::StringArray& positionals, HostOptions&
         return "the seconds of audio must be a number from 0 to " + juce::String(kMaxSeconds);
     options.instanceCount = *count;
     options.seconds = *seconds;
+    return {};
+}
+
+juce::String applyCompareInput(const juce::StringArray& positionals, HostOptions& options)
+{
+    if (positionals[2] == kSynthesisedInput)
+    {
+        if (! options.synthesisedSeconds)
+            options.synthesisedSeconds = kDefaultSynthesisedSeconds;
+        return {};
+    }
+    if (options.synthesisedSeconds)
+        return "--seconds needs '" + kSynthesisedInput + "' in place of the input file";
+    options.input = resolvePath(positionals[2]);
+    return {};
+}
+
+// The subcommand's positional arguments, for the message when their count is wrong.
+juce::String positionalsOf(HostCommand command)
+{
+    switch (command)
+    {
+        case HostCommand::process: return "a format, a bundle, an input file and an output file";
+        case HostCommand::instances: return "a format, a bundle, a count and seconds";
+        case HostCommand::compare: return "a format, a bundle and an input file (or '" + kSynthesisedInput + "')";
+        case HostCommand::showHelp: break;
+    }
+    return {};
+}
+
+juce::String applyPositionals(const juce::StringArray& positionals, HostOptions& options)
+{
+    const int wanted = options.command == HostCommand::compare ? 3 : 4;
+    if (positionals.size() != wanted)
+        return commandName(options.command) + " needs " + positionalsOf(options.command);
+
+    const auto format = parsePluginFormatKind(positionals[0]);
+    if (! format)
+        return "unknown format '" + positionals[0] + "'; use vst3 or lv2";
+    options.format = *format;
+    options.bundle = resolvePath(positionals[1]);
+
+    switch (options.command)
+    {
+        case HostCommand::process: return applyProcessFiles(positionals, options);
+        case HostCommand::instances: return applyInstanceCount(positionals, options);
+        case HostCommand::compare: return applyCompareInput(positionals, options);
+        case HostCommand::showHelp: break;
+    }
     return {};
 }
 } // namespace
@@ -116,6 +198,8 @@ ParsedHostCommandLine parseHostCommandLine(const juce::StringArray& arguments)
         options.command = HostCommand::process;
     else if (arguments[0] == "instances")
         options.command = HostCommand::instances;
+    else if (arguments[0] == "compare")
+        options.command = HostCommand::compare;
     else
     {
         parsed.error = "unknown command '" + arguments[0] + "'";
@@ -131,6 +215,11 @@ ParsedHostCommandLine parseHostCommandLine(const juce::StringArray& arguments)
             positionals.add(argument);
             continue;
         }
+        if (! takesOption(options.command, argument))
+        {
+            parsed.error = commandName(options.command) + " does not take " + argument;
+            return parsed;
+        }
         if (i + 1 >= arguments.size())
         {
             parsed.error = argument + " needs a value";
@@ -141,12 +230,6 @@ ParsedHostCommandLine parseHostCommandLine(const juce::StringArray& arguments)
             return parsed;
     }
 
-    const bool fileOption = options.stateToLoad || options.stateToSave || options.tailSeconds;
-    if (options.command == HostCommand::instances && fileOption)
-    {
-        parsed.error = "--state, --save-state and --tail belong to process";
-        return parsed;
-    }
     parsed.error = applyPositionals(positionals, options);
     return parsed;
 }
@@ -160,6 +243,11 @@ juce::String hostHelpText()
            "orbela-host instances (vst3|lv2) BUNDLE COUNT SECONDS [--block N] [--ID VALUE]...\n"
            "                                                         load COUNT instances at 48 kHz stereo and\n"
            "                                                         run SECONDS of noise through each\n"
+           "orbela-host compare (vst3|lv2) BUNDLE IN [--rounds N] [--seconds S] [--block N] [--ID VALUE]...\n"
+           "                                                         process IN (or S seconds of synthesised\n"
+           "                                                         music when IN is -) through the plug-in and\n"
+           "                                                         through JUCE's reverb (large room), taking\n"
+           "                                                         turns, and print the CPU time of each\n"
            "\n"
            "OPTIONS\n"
            "  --ID VALUE          a parameter in plain units: --place 60 (index 0-99) --amount 60 --out -6 ...\n"
@@ -167,7 +255,10 @@ juce::String hostHelpText()
            "  --tail S            seconds of silence processed after IN (default: the tail the plug-in reports)\n"
            "  --state FILE        a state saved by this format's host to start from\n"
            "  --save-state FILE   write the instance's state after processing\n"
+           "  --rounds N          compare: rounds, each processing IN once through each (default 7)\n"
+           "  --seconds S         compare with IN -: seconds of 48 kHz stereo to synthesise (default 60)\n"
            "\n"
-           "The thread CPU time of the processing loop is printed on stderr.\n"
+           "process prints the thread CPU time of its processing loop on stderr; compare prints, on\n"
+           "stdout, each round's times and their ratio (plug-in / reverb), then the medians.\n"
            "Exit status: 0 on success, 1 when a file or the plug-in cannot be used, 2 for a usage error.\n";
 }

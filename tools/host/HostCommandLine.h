@@ -21,6 +21,7 @@ enum class HostCommand
 {
     process,
     instances,
+    compare,
     showHelp,
 };
 
@@ -30,10 +31,12 @@ struct HostOptions
     HostCommand command = HostCommand::showHelp;
     PluginFormatKind format = PluginFormatKind::vst3;
     juce::File bundle;
-    juce::File input;   // process
+    juce::File input;   // process, compare
     juce::File output;  // process
     int instanceCount = 0;   // instances
     double seconds = 0.0;    // instances: seconds of audio per instance
+    int rounds = 7;          // compare
+    std::optional<double> synthesisedSeconds;  // compare: music-like input of this length instead of a file
     int blockSize = 512;
     std::optional<double> tailSeconds;  // absent: the tail the plug-in reports
     std::optional<juce::File> stateToLoad;

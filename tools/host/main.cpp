@@ -1,3 +1,4 @@
+#include "tools/host/CompareCommand.h"
 #include "tools/host/HostCommandLine.h"
 #include "tools/host/HostConsole.h"
 #include "tools/host/InstancesCommand.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     {
         case HostCommand::process: return static_cast<int>(runProcess(parsed.options));
         case HostCommand::instances: return static_cast<int>(runInstances(parsed.options));
+        case HostCommand::compare: return static_cast<int>(runCompare(parsed.options));
         case HostCommand::showHelp: break;
     }
     std::cout << hostHelpText();
