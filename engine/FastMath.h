@@ -10,19 +10,35 @@
 // multiplies each instead of a library call. They take the finite, moderate arguments the
 // chain produces.
 
+namespace fastSineDetail
+{
+// 2 pi and pi as an exactly representable head plus a small tail, so the reductions lose nothing
+// to the rounding of the constants.
+inline constexpr float twoPiHead = 6.28125f;
+inline constexpr float twoPiTail = 1.9353071795864769e-3f;
+inline constexpr float piHead = 3.140625f;
+inline constexpr float piTail = 9.6765358979432e-4f;
+inline constexpr float halfPi = 1.57079633f;
+inline constexpr float inverseTwoPi = 0.159154943f;
+
+// The odd polynomial fitted to sine on [-pi/2, pi/2]; T is float or Float4.
+template <typename T>
+T foldedSine(T x) noexcept
+{
+    const T x2 = x * x;
+    T p = -2.3841988e-8f * x2 + 2.7522303e-6f;
+    p = p * x2 - 1.9840797e-4f;
+    p = p * x2 + 8.3333300e-3f;
+    p = p * x2 - 1.6666667e-1f;
+    return x + x * x2 * p;
+}
+} // namespace fastSineDetail
+
 // Sine of any phase the oscillators produce (a few turns either way): a two-part reduction by
 // 2 pi, a fold into [-pi/2, pi/2] and an odd polynomial fitted there.
 inline float fastSine(float radians) noexcept
 {
-    // 2 pi and pi as an exactly representable head plus a small tail, so the reductions lose
-    // nothing to the rounding of the constants.
-    constexpr float twoPiHead = 6.28125f;
-    constexpr float twoPiTail = 1.9353071795864769e-3f;
-    constexpr float piHead = 3.140625f;
-    constexpr float piTail = 9.6765358979432e-4f;
-    constexpr float halfPi = 1.57079633f;
-    constexpr float inverseTwoPi = 0.159154943f;
-
+    using namespace fastSineDetail;
     // Rounded to the nearest whole turn by a conversion: std::nearbyint is a library call on
     // plain x86-64.
     const float t = radians * inverseTwoPi;
@@ -32,38 +48,18 @@ inline float fastSine(float radians) noexcept
         x = (piHead - x) + piTail;
     else if (x < -halfPi)
         x = (-piHead - x) - piTail;
-
-    const float x2 = x * x;
-    float p = -2.3841988e-8f;
-    p = p * x2 + 2.7522303e-6f;
-    p = p * x2 - 1.9840797e-4f;
-    p = p * x2 + 8.3333300e-3f;
-    p = p * x2 - 1.6666667e-1f;
-    return x + x * x2 * p;
+    return foldedSine(x);
 }
 
 // fastSine of four phases at once, lane for lane the same operations and so the same bits.
 inline Float4 fastSine(Float4 radians) noexcept
 {
-    constexpr float twoPiHead = 6.28125f;
-    constexpr float twoPiTail = 1.9353071795864769e-3f;
-    constexpr float piHead = 3.140625f;
-    constexpr float piTail = 9.6765358979432e-4f;
-    constexpr float halfPi = 1.57079633f;
-    constexpr float inverseTwoPi = 0.159154943f;
-
+    using namespace fastSineDetail;
     const Float4 t = radians * inverseTwoPi;
     const Float4 half = select(t >= 0.0f, Float4 { 0.5f, 0.5f, 0.5f, 0.5f }, Float4 { -0.5f, -0.5f, -0.5f, -0.5f });
     const Float4 turns = __builtin_convertvector(__builtin_convertvector(t + half, Int4), Float4);
-    Float4 x = (radians - turns * twoPiHead) - turns * twoPiTail;
-    x = select(x > halfPi, (piHead - x) + piTail, select(x < -halfPi, (-piHead - x) - piTail, x));
-
-    const Float4 x2 = x * x;
-    Float4 p = -2.3841988e-8f * x2 + 2.7522303e-6f;
-    p = p * x2 - 1.9840797e-4f;
-    p = p * x2 + 8.3333300e-3f;
-    p = p * x2 - 1.6666667e-1f;
-    return x + x * x2 * p;
+    const Float4 x = (radians - turns * twoPiHead) - turns * twoPiTail;
+    return foldedSine(select(x > halfPi, (piHead - x) + piTail, select(x < -halfPi, (-piHead - x) - piTail, x)));
 }
 
 // 2 to the power x, for x in [-126, 127]: 2^round(x) built in the exponent bits times a

@@ -3,6 +3,7 @@
 #include "tools/host/AudioFileIo.h"
 #include "tools/host/BlockProcessing.h"
 #include "tools/host/HostConsole.h"
+#include "tools/host/HostedInstance.h"
 #include "tools/host/MusicLikeSignal.h"
 #include "tools/host/PluginLoader.h"
 #include "tools/host/ReferenceReverb.h"
@@ -99,18 +100,9 @@ HostExitCode runCompare(const HostOptions& options)
     }
 
     PluginLoader loader;
-    if (const auto opened = loader.open(options.format, options.bundle); opened.failed())
-    {
-        printHostMessage(opened.getErrorMessage());
-        return HostExitCode::failure;
-    }
-    juce::String error;
-    auto instance = loader.createInstance(input.sampleRate, options.blockSize, error);
+    auto instance = openHostedInstance(loader, options, input.sampleRate);
     if (instance == nullptr)
-    {
-        printHostMessage(error);
         return HostExitCode::failure;
-    }
     if (const auto applied = applyPlainSettings(*instance, options.format, options.parameters); applied.failed())
     {
         printHostMessage(applied.getErrorMessage());

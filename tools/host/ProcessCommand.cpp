@@ -3,6 +3,7 @@
 #include "tools/host/AudioFileIo.h"
 #include "tools/host/BlockProcessing.h"
 #include "tools/host/HostConsole.h"
+#include "tools/host/HostedInstance.h"
 #include "tools/host/PluginLoader.h"
 #include "tools/host/StateFiles.h"
 
@@ -28,18 +29,9 @@ HostExitCode runProcess(const HostOptions& options)
     }
 
     PluginLoader loader;
-    if (const auto opened = loader.open(options.format, options.bundle); opened.failed())
-    {
-        printHostMessage(opened.getErrorMessage());
-        return HostExitCode::failure;
-    }
-    juce::String error;
-    auto instance = loader.createInstance(source.sampleRate, options.blockSize, error);
+    auto instance = openHostedInstance(loader, options, source.sampleRate);
     if (instance == nullptr)
-    {
-        printHostMessage(error);
         return HostExitCode::failure;
-    }
 
     if (options.stateToLoad)
     {
