@@ -318,21 +318,46 @@ struct Compressor
         reduction = 1.0f - 1.0f / compRatio;
     }
 
-    // Follows the larger channel's peak and turns both channels down by the same gain.
-    void process(float& left, float& right) noexcept
+    // Longest run that process takes at once.
+    static constexpr int maxRun = 16;
+
+    // A run of count (at most maxRun) samples: follows the larger channel's peak and turns both
+    // channels down by the same gain. The envelope goes sample by sample; the gains, which
+    // depend on nothing but the envelope, four at a time.
+    void process(float* left, float* right, int count) noexcept
     {
-        const float peak = std::max(std::abs(left), std::abs(right));
-        compEnvelope += (peak - compEnvelope) * (peak > compEnvelope ? compAttack : compRelease);
+        alignas(16) float envelope[maxRun] = {};
+        float followed = compEnvelope;
+        for (int n = 0; n < count; ++n)
+        {
+            const float peak = std::max(std::abs(left[n]), std::abs(right[n]));
+            followed += (peak - followed) * (peak > followed ? compAttack : compRelease);
+            envelope[n] = followed;
+        }
+        compEnvelope = followed;
+
         // The level over the threshold, counted in doublings rather than dB: 18 dB is 2.99 of
-        // them, and the gain 10^(-reduction x dB / 20) is 2^(-reduction x doublings).
+        // them, and the gain 10^(-reduction x dB / 20) is 2^(-reduction x doublings). Below the
+        // threshold the gain is exactly 1, which leaves the samples as they are.
         constexpr float thresholdDoublings = 2.98973521f;
-        const float level = fastLog2(std::max(compEnvelope, 1e-9f)) + thresholdDoublings;
-        // Chosen without a branch: music hovers about the threshold, where one would mispredict.
-        // Below it the gain is exactly 1, which leaves the samples as they are.
-        const float gain = level > 0.0f ? fastExp2(-reduction * level) : 1.0f;
-        left *= gain;
-        right *= gain;
+        const Float4 floor { 1e-9f, 1e-9f, 1e-9f, 1e-9f };
+        const Float4 unity { 1.0f, 1.0f, 1.0f, 1.0f };
+        alignas(16) float gain[maxRun];
+        for (int n = 0; n < count; n += 4)
+        {
+            const Float4 followedLevel = loadFloat4(&envelope[n]);
+            const Float4 level = fastLog2(select(followedLevel < floor, floor, followedLevel)) + thresholdDoublings;
+            storeFloat4(&gain[n], select(level > 0.0f, fastExp2(-reduction * level), unity));
+        }
+        for (int n = 0; n < count; ++n)
+        {
+            left[n] *= gain[n];
+            right[n] *= gain[n];
+        }
     }
+
+    // One sample of both channels.
+    void process(float& left, float& right) noexcept { process(&left, &right, 1); }
 };
 
 // Lo-fi voice codec: both channels are mu-law companded and held codecHz times per second, then
@@ -457,8 +482,7 @@ struct DeviceStages
         if (box.active)
             runPerChannel(left, right, count, [this](float x, std::size_t ch) { return box.process(x, ch); });
         if (compressor.active)
-            for (int n = 0; n < count; ++n)
-                compressor.process(left[n], right[n]);
+            compressor.process(left, right, count);
         if (codec.active)
             for (int n = 0; n < count; ++n)
                 codec.process(left[n], right[n]);

@@ -62,39 +62,75 @@ inline Float4 fastSine(Float4 radians) noexcept
     return foldedSine(select(x > halfPi, (piHead - x) + piTail, select(x < -halfPi, (-piHead - x) - piTail, x)));
 }
 
+namespace fastPowerDetail
+{
+// Bits of sqrt(1/2): offsetting by them moves the exponent boundary to the mantissa sqrt(2).
+inline constexpr std::uint32_t sqrtHalfBits = 0x3F3504F3u;
+
+// 2^f - 1 over f for f in [-1/2, 1/2] (T is float or Float4).
+template <typename T>
+T exp2Fraction(T f) noexcept
+{
+    T p = 1.5467365e-4f * f + 1.3400433e-3f;
+    p = p * f + 9.6180355e-3f;
+    p = p * f + 5.5503272e-2f;
+    p = p * f + 2.4022651e-1f;
+    return p * f + 6.9314718e-1f;
+}
+
+// log2(m) over s for s = (m - 1) / (m + 1), m in [sqrt(1/2), sqrt(2)).
+template <typename T>
+T log2Series(T s) noexcept
+{
+    const T s2 = s * s;
+    T r = 0.34282282f * s2 + 0.41153407f;
+    r = r * s2 + 0.57708663f;
+    r = r * s2 + 0.96179664f;
+    return r * s2 + 2.88539004f;
+}
+} // namespace fastPowerDetail
+
 // 2 to the power x, for x in [-126, 127]: 2^round(x) built in the exponent bits times a
 // polynomial for the fractional power in [-1/2, 1/2].
 inline float fastExp2(float x) noexcept
 {
-    const float whole = static_cast<float>(static_cast<int>(x + (x >= 0.0f ? 0.5f : -0.5f)));
-    const float f = x - whole;
-    float p = 1.5467365e-4f;
-    p = p * f + 1.3400433e-3f;
-    p = p * f + 9.6180355e-3f;
-    p = p * f + 5.5503272e-2f;
-    p = p * f + 2.4022651e-1f;
-    p = p * f + 6.9314718e-1f;
-    const auto scale = std::bit_cast<float>(static_cast<std::uint32_t>(static_cast<int>(whole) + 127) << 23);
-    return (1.0f + f * p) * scale;
+    const int whole = static_cast<int>(x + (x >= 0.0f ? 0.5f : -0.5f));
+    const float f = x - static_cast<float>(whole);
+    const auto scale = std::bit_cast<float>(static_cast<std::uint32_t>(whole + 127) << 23);
+    return (1.0f + f * fastPowerDetail::exp2Fraction(f)) * scale;
+}
+
+// fastExp2 of four values at once, lane for lane the same operations and so the same bits.
+inline Float4 fastExp2(Float4 x) noexcept
+{
+    const Int4 whole = __builtin_convertvector(
+        x + select(x >= 0.0f, Float4 { 0.5f, 0.5f, 0.5f, 0.5f }, Float4 { -0.5f, -0.5f, -0.5f, -0.5f }), Int4);
+    const Float4 f = x - __builtin_convertvector(whole, Float4);
+    const auto scale = std::bit_cast<Float4>((whole + 127) << 23);
+    return (1.0f + f * fastPowerDetail::exp2Fraction(f)) * scale;
 }
 
 // Base-2 logarithm of a positive normal x: the exponent bits plus an odd series in
 // s = (m - 1) / (m + 1) for the mantissa m taken into [sqrt(1/2), sqrt(2)).
 inline float fastLog2(float x) noexcept
 {
-    const auto bits = std::bit_cast<std::uint32_t>(x);
-    // Offsetting by the bits of sqrt(1/2) moves the exponent boundary to the mantissa sqrt(2).
-    const auto shifted = bits - 0x3F3504F3u;
+    using fastPowerDetail::sqrtHalfBits;
+    const auto shifted = std::bit_cast<std::uint32_t>(x) - sqrtHalfBits;
     const int exponent = static_cast<int>(shifted) >> 23;
-    const float m = std::bit_cast<float>((shifted & 0x007FFFFFu) + 0x3F3504F3u);
+    const float m = std::bit_cast<float>((shifted & 0x007FFFFFu) + sqrtHalfBits);
     const float s = (m - 1.0f) / (m + 1.0f);
-    const float s2 = s * s;
-    float r = 0.34282282f;
-    r = r * s2 + 0.41153407f;
-    r = r * s2 + 0.57708663f;
-    r = r * s2 + 0.96179664f;
-    r = r * s2 + 2.88539004f;
-    return static_cast<float>(exponent) + s * r;
+    return static_cast<float>(exponent) + s * fastPowerDetail::log2Series(s);
+}
+
+// fastLog2 of four values at once, lane for lane the same operations and so the same bits.
+inline Float4 fastLog2(Float4 x) noexcept
+{
+    using fastPowerDetail::sqrtHalfBits;
+    const UInt4 shifted = std::bit_cast<UInt4>(x) - sqrtHalfBits;
+    const Int4 exponent = std::bit_cast<Int4>(shifted) >> 23;
+    const Float4 m = std::bit_cast<Float4>((shifted & 0x007FFFFFu) + sqrtHalfBits);
+    const Float4 s = (m - 1.0f) / (m + 1.0f);
+    return __builtin_convertvector(exponent, Float4) + s * fastPowerDetail::log2Series(s);
 }
 
 // Hyperbolic tangent: an odd polynomial near zero, where 1 - 2 / (e^2x + 1) would cancel, and

@@ -10,6 +10,7 @@ using Float4 = float __attribute__((vector_size(16)));
 
 // The matching integer lanes: comparisons of Float4 give all ones (true) or zeros per lane.
 using Int4 = int __attribute__((vector_size(16)));
+using UInt4 = unsigned __attribute__((vector_size(16)));
 
 // Four consecutive floats from memory, aligned or not.
 inline Float4 loadFloat4(const float* source) noexcept

@@ -79,7 +79,8 @@ public:
 private:
     // Samples between two glide steps.
     static constexpr int glideInterval = 16;
-    static_assert(glideInterval <= ReverbNetwork::maxRun, "the reverbs take a whole run at once");
+    static_assert(glideInterval <= ReverbNetwork::maxRun && glideInterval <= Compressor::maxRun,
+                  "the reverbs and the compressor take a whole run at once");
 
     template <bool stereo>
     void runChain(float* left, float* right, int numSamples) noexcept;

@@ -38,13 +38,15 @@ TEST(FastMath, StaysWithinAboutTwoFloatRoundingsOfTheExactFunctions)
 {
     const auto sine = [](double x) { return std::sin(x); };
     const auto fastSineOfOne = [](float x) { return fastSine(x); };
+    const auto fastExp2OfOne = [](float x) { return fastExp2(x); };
+    const auto fastLog2OfOne = [](float x) { return fastLog2(x); };
     const Sweep sweeps[] = {
         { "sine over three turns either way", fastSineOfOne, sine, -20.0f, 20.0f, 1.0e-4f, false, 1.6e-7 },
         { "sine near zero", fastSineOfOne, sine, -1.0e-3f, 1.0e-3f, 1.0e-7f, true, 1.2e-7 },
-        { "exp2", fastExp2, [](double x) { return std::exp2(x); }, -126.0f, 127.0f, 1.0e-3f, true, 1.1e-7 },
-        { "log2 from 1e-9 to 1e3", fastLog2, [](double x) { return std::log2(x); }, 1.0e-9f, 1.0e3f, 1.0e-2f, false,
+        { "exp2", fastExp2OfOne, [](double x) { return std::exp2(x); }, -126.0f, 127.0f, 1.0e-3f, true, 1.1e-7 },
+        { "log2 from 1e-9 to 1e3", fastLog2OfOne, [](double x) { return std::log2(x); }, 1.0e-9f, 1.0e3f, 1.0e-2f, false,
           1.0e-6 },
-        { "log2 near 1", fastLog2, [](double x) { return std::log2(x); }, 0.5f, 2.0f, 1.0e-6f, false, 1.5e-7 },
+        { "log2 near 1", fastLog2OfOne, [](double x) { return std::log2(x); }, 0.5f, 2.0f, 1.0e-6f, false, 1.5e-7 },
         { "tanh", fastTanh, [](double x) { return std::tanh(x); }, -12.0f, 12.0f, 1.0e-4f, false, 1.0e-7 },
         { "tanh near zero", fastTanh, [](double x) { return std::tanh(x); }, -1.0e-3f, 1.0e-3f, 1.0e-7f, true,
           1.2e-7 },
@@ -53,16 +55,26 @@ TEST(FastMath, StaysWithinAboutTwoFloatRoundingsOfTheExactFunctions)
         EXPECT_LT(largestError(sweep), sweep.tolerance) << sweep.name;
 }
 
-TEST(FastMath, FourLaneSineGivesEachLaneTheBitsOfTheScalarOne)
+// Each lane of a four-lane form must give exactly the scalar form's bits.
+template <typename Function>
+void expectLanesMatchScalar(Function function, float from, float to, float step, const char* name)
 {
-    for (float x = -20.0f; x < 20.0f; x += 0.0137f)
+    for (float x = from; x < to; x += step)
     {
-        const Float4 phases { x, x + 1.7f, -x, 0.5f * x };
-        const Float4 sines = fastSine(phases);
+        const Float4 arguments { x, x * 1.3f, x * 0.7f + 0.1f, x * 2.1f };
+        const Float4 results = function(arguments);
         for (int lane = 0; lane < 4; ++lane)
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(sines[lane]), std::bit_cast<std::uint32_t>(fastSine(phases[lane])))
-                << "phase " << phases[lane];
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(results[lane]),
+                      std::bit_cast<std::uint32_t>(function(arguments[lane])))
+                << name << " of " << arguments[lane];
     }
+}
+
+TEST(FastMath, FourLaneFormsGiveEachLaneTheBitsOfTheScalarOnes)
+{
+    expectLanesMatchScalar([](auto x) { return fastSine(x); }, -20.0f, 20.0f, 0.0137f, "sine");
+    expectLanesMatchScalar([](auto x) { return fastExp2(x); }, -55.0f, 55.0f, 0.0137f, "exp2");
+    expectLanesMatchScalar([](auto x) { return fastLog2(x); }, 1.0e-6f, 1.0e3f, 0.0137f, "log2");
 }
 
 TEST(FastMath, KeepsTheExactValuesTheChainReliesOn)
