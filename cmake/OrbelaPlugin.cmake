@@ -40,11 +40,11 @@ file(GLOB ORBELA_SOURCES CONFIGURE_DEPENDS
 target_sources(ORBELA PRIVATE ${ORBELA_SOURCES})
 target_include_directories(ORBELA PUBLIC ${CMAKE_SOURCE_DIR})
 
-target_compile_definitions(ORBELA PUBLIC
-    JucePlugin_LV2URI="${ORBELA_LV2_URI}"
+# JUCE options every JUCE build of ours shares (the plug-in's and the host's): no web browser or
+# network, no splash screen, no modal loops, and the system's image and FLAC libraries.
+set(ORBELA_JUCE_OPTIONS
     JUCE_WEB_BROWSER=0
     JUCE_USE_CURL=0
-    JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_USE_OGGVORBIS=0
     JUCE_USE_MP3AUDIOFORMAT=0
@@ -52,6 +52,11 @@ target_compile_definitions(ORBELA PUBLIC
     JUCE_INCLUDE_PNGLIB_CODE=0
     JUCE_INCLUDE_JPEGLIB_CODE=0
     JUCE_MODAL_LOOPS_PERMITTED=0)
+
+target_compile_definitions(ORBELA PUBLIC
+    JucePlugin_LV2URI="${ORBELA_LV2_URI}"
+    JUCE_VST3_CAN_REPLACE_VST2=0
+    ${ORBELA_JUCE_OPTIONS})
 
 target_link_libraries(ORBELA
     PRIVATE

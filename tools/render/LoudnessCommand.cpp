@@ -61,15 +61,10 @@ std::optional<LoudnessChange> measurePlace(int place, const ProcessorSettings& s
 
 ExitCode runLoudness(const RenderOptions& options)
 {
-    if (options.place)
-        printWarning("--place has no effect with --loudness, which measures every place");
-    ProcessorSettings settings;
-    const auto configured = settingsFromOptions(options, settings);
-    if (configured.failed())
-    {
-        printError(configured.getErrorMessage());
+    const auto everyPlace = settingsForEveryPlace(options, "--loudness");
+    if (! everyPlace)
         return ExitCode::fileError;
-    }
+    const ProcessorSettings& settings = *everyPlace;
     LoadedAudio clip;
     const auto read = readInputOrDemo(options, clip);
     if (read.failed())

@@ -94,15 +94,10 @@ void printLine(const juce::String& label, const juce::File& file)
 
 ExitCode runPlot(const RenderOptions& options)
 {
-    if (options.place)
-        printWarning("--place has no effect with --plot, which measures every place");
-    ProcessorSettings settings;
-    const auto configured = settingsFromOptions(options, settings);
-    if (configured.failed())
-    {
-        printError(configured.getErrorMessage());
+    const auto everyPlace = settingsForEveryPlace(options, "--plot");
+    if (! everyPlace)
         return ExitCode::fileError;
-    }
+    const ProcessorSettings& settings = *everyPlace;
     const auto& folder = options.output;
     const auto created = folder.existsAsFile() ? juce::Result::fail("it is a file, not a folder") : folder.createDirectory();
     if (created.failed())

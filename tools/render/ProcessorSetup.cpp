@@ -86,3 +86,16 @@ int selectedPlace(const OrbelaProcessor& processor)
 {
     return placeFromParameter(processor.paramValues.at(ParamId::place)->load());
 }
+
+std::optional<ProcessorSettings> settingsForEveryPlace(const RenderOptions& options, const char* mode)
+{
+    if (options.place)
+        printWarning(juce::String("--place has no effect with ") + mode + ", which measures every place");
+    ProcessorSettings settings;
+    if (const auto configured = settingsFromOptions(options, settings); configured.failed())
+    {
+        printError(configured.getErrorMessage());
+        return std::nullopt;
+    }
+    return settings;
+}

@@ -26,6 +26,10 @@ juce::StringArray limitToParameterRanges(std::vector<ParameterSetting>& paramete
 // parameter's range (every limit printed as a warning); fails when the state file cannot be used.
 juce::Result settingsFromOptions(const RenderOptions& options, ProcessorSettings& settings);
 
+// The settings of a command that measures every place (mode names it, as "--loudness"): warns
+// that --place has no effect and prints why when the settings cannot be made (then empty).
+std::optional<ProcessorSettings> settingsForEveryPlace(const RenderOptions& options, const char* mode);
+
 // Applies the settings the way a host does: the state through setStateInformation, then each
 // value through its parameter, in plain units.
 void applySettings(OrbelaProcessor& processor, const ProcessorSettings& settings);
