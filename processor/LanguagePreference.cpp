@@ -9,7 +9,23 @@ constexpr const char* kLanguageKey = "lang";
 // Our settings file holds a handful of bytes; anything far larger is not ours to load.
 constexpr juce::int64 kMaxSettingsBytes = 64 * 1024;
 
-// A settings file that is too large or nested too deeply is treated as absent rather than parsed.
+// True when the document has the shape of the files we write: a PROPERTIES root holding only
+// VALUE elements, each with a name and a val attribute and nothing inside. JUCE turns a VALUE's
+// child element into one-line text, and its one-line writer crashes on some nestings, so any other
+// shape is refused before JUCE reads the file.
+bool hasSettingsShape(const juce::XmlElement& root)
+{
+    if (! root.hasTagName("PROPERTIES"))
+        return false;
+    for (const auto* value : root.getChildIterator())
+        if (! value->hasTagName("VALUE") || ! value->hasAttribute("name") || ! value->hasAttribute("val")
+            || value->getNumChildElements() != 0)
+            return false;
+    return true;
+}
+
+// A settings file that is too large, not safe to parse or not of our own shape is treated as
+// absent rather than handed to JUCE.
 bool isSafeToLoad(const juce::File& file)
 {
     if (! file.existsAsFile())
@@ -19,7 +35,8 @@ bool isSafeToLoad(const juce::File& file)
     juce::MemoryBlock bytes;
     if (! file.loadFileAsData(bytes))
         return false;
-    return isSafeXmlText({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
+    const auto xml = parseGuardedXml({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
+    return xml != nullptr && hasSettingsShape(*xml);
 }
 } // namespace
 

@@ -7,8 +7,13 @@
 
 namespace
 {
-// A copy of an outside child with each property once: JUCE keeps repeated XML attributes as
-// repeated properties, which reads one and writes another, so the first of each name is kept.
+// JUCE's mark at the start of a saved block that holds XML.
+constexpr juce::uint32 kStateBlockMagic = 0x21324356;
+
+// A copy of an outside child with each property once and nothing inside it: JUCE keeps repeated
+// XML attributes as repeated properties, which reads one and writes another, so the first of
+// each name is kept; and our parameters never have children, whose one-line rewriting by JUCE is
+// where its XML writer is fragile.
 juce::ValueTree withUniqueProperties(const juce::ValueTree& child)
 {
     juce::ValueTree clean(child.getType());
@@ -18,8 +23,6 @@ juce::ValueTree withUniqueProperties(const juce::ValueTree& child)
         if (! clean.hasProperty(name))
             clean.setProperty(name, child.getProperty(name), nullptr);
     }
-    for (const auto& grandchild : child)
-        clean.appendChild(grandchild.createCopy(), nullptr);
     return clean;
 }
 
@@ -72,19 +75,31 @@ void writeStateBlock(juce::AudioProcessorValueTreeState& apvts, juce::MemoryBloc
     juce::AudioProcessor::copyXmlToBinary(*xml, destination);
 }
 
-void readStateBlock(juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes)
+std::unique_ptr<juce::XmlElement> parseStateBlock(const void* data, int sizeInBytes)
 {
-    constexpr juce::uint32 magic = 0x21324356;
-    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt(data) != magic)
-        return;
-
+    if (data == nullptr || sizeInBytes <= 8 || juce::ByteOrder::littleEndianInt(data) != kStateBlockMagic)
+        return {};
     const auto length = static_cast<int>(juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(data, 4)));
     if (length <= 0)
-        return;
+        return {};
+    return parseGuardedXml({ static_cast<const char*>(data) + 8,
+                             static_cast<size_t>(juce::jmin(sizeInBytes - 8, length)) });
+}
 
-    // A length larger than the data present is cut to the data present.
-    const auto xml = parseGuardedXml({ static_cast<const char*>(data) + 8,
-                                       static_cast<size_t>(juce::jmin(sizeInBytes - 8, length)) });
+juce::MemoryBlock makeStateBlock(std::string_view xmlText)
+{
+    juce::MemoryBlock block;
+    juce::MemoryOutputStream out(block, false);
+    out.writeInt(static_cast<int>(kStateBlockMagic));
+    out.writeInt(static_cast<int>(xmlText.size()));
+    out.write(xmlText.data(), xmlText.size());
+    out.writeByte(0);
+    return block;
+}
+
+void readStateBlock(juce::AudioProcessorValueTreeState& apvts, const void* data, int sizeInBytes)
+{
+    const auto xml = parseStateBlock(data, sizeInBytes);
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase(apvts.state.getType().toString()))
         return;
 

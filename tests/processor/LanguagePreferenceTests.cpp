@@ -1,4 +1,7 @@
 #include "processor/LanguagePreference.h"
+#include "processor/OrbelaProcessor.h"
+#include "tests/support/HostileSettingsFiles.h"
+#include "tests/support/ScopedHome.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,22 @@ TEST_F(LanguagePreference, UnreadableOrHostileFilesFallBackToTheSystem)
     }
 }
 
+TEST_F(LanguagePreference, FilesNotOfOurOwnShapeAreLeftAloneAndReplacedAtTheNextSwitch)
+{
+    for (const auto& hostile : kHostileSettingsFiles)
+    {
+        SCOPED_TRACE(hostile.name);
+        writeSettings(hostile.text);
+        EXPECT_EQ(readLanguagePreference(options, system("es")), kSpanish);
+        EXPECT_EQ(readLanguagePreference(options, system("fr")), kEnglish);
+        EXPECT_EQ(settingsFile().loadFileAsString(), juce::String::fromUTF8(hostile.text)) << "reading never writes";
+
+        std::atomic<int> language { kSpanish };
+        writeLanguagePreference(language, kEnglish, options);
+        EXPECT_EQ(readLanguagePreference(options, system("es")), kEnglish);
+    }
+}
+
 TEST_F(LanguagePreference, SwitchingWritesOnceAndReachesNewInstances)
 {
     std::atomic<int> language { kSpanish };
@@ -107,5 +126,23 @@ TEST_F(LanguagePreference, SettingsLiveInTheVarnuFolder)
     EXPECT_EQ(defaults.storageFormat, juce::PropertiesFile::storeAsXML);
     EXPECT_FALSE(defaults.commonToAllUsers);
     EXPECT_FALSE(defaults.ignoreCaseOfKeyNames);
+}
+} // namespace
+
+namespace
+{
+// A damaged settings file once crashed every host at instantiation: a new processor must start
+// on the language it would take without any file, and leave the file as it was.
+TEST(ProcessorLanguage, ANewProcessorTreatsAHostileSettingsFileAsAbsent)
+{
+    const ScopedHome home;
+    const int withoutFile = OrbelaProcessor().language.load();
+    for (const auto& hostile : kHostileSettingsFiles)
+    {
+        SCOPED_TRACE(hostile.name);
+        const auto file = home.writeSettings(hostile.text);
+        EXPECT_EQ(OrbelaProcessor().language.load(), withoutFile);
+        EXPECT_EQ(file.loadFileAsString(), juce::String::fromUTF8(hostile.text));
+    }
 }
 } // namespace

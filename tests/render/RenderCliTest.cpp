@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +34,8 @@ RunResult runRender(const juce::StringArray& arguments)
         return {};
     RunResult result;
     result.output = process.readAllProcessOutput();
-    process.waitForProcessToFinish(120000);
+    if (! process.waitForProcessToFinish(120000))
+        process.kill();
     result.exitCode = static_cast<int>(process.getExitCode());
     return result;
 }
@@ -429,6 +432,150 @@ TEST(RenderCli, FailuresExitWithTheirStatusAndLeaveNoFilesBehind)
         juce::MemoryBlock bytesAfter;
         ASSERT_TRUE(input.loadFileAsData(bytesAfter));
         EXPECT_TRUE(bytesAfter == inputBytes);
+    }
+}
+
+// The bytes of a PCM WAV file whose data chunk's size field says claimedDataBytes, followed by
+// the sample bytes actually present.
+juce::MemoryBlock wavBytes(int channels, juce::uint32 rate, int bits, int formatTag, juce::uint32 claimedDataBytes,
+                           const juce::MemoryBlock& samples)
+{
+    juce::MemoryBlock bytes;
+    juce::MemoryOutputStream out(bytes, false);
+    const auto blockAlign = static_cast<juce::uint16>(channels * bits / 8);
+    out.write("RIFF", 4);
+    out.writeInt(static_cast<int>(claimedDataBytes == 0xffffffffu ? 0xffffffffu : 36u + claimedDataBytes));
+    out.write("WAVEfmt ", 8);
+    out.writeInt(16);
+    out.writeShort(static_cast<short>(formatTag));
+    out.writeShort(static_cast<short>(channels));
+    out.writeInt(static_cast<int>(rate));
+    out.writeInt(static_cast<int>(rate * blockAlign));
+    out.writeShort(static_cast<short>(blockAlign));
+    out.writeShort(static_cast<short>(bits));
+    out.write("data", 4);
+    out.writeInt(static_cast<int>(claimedDataBytes));
+    out << samples;
+    out.flush();
+    return bytes;
+}
+
+// frames of a quiet 16-bit stereo tone.
+juce::MemoryBlock pcm16Stereo(int frames)
+{
+    juce::MemoryBlock bytes;
+    juce::MemoryOutputStream out(bytes, false);
+    for (int i = 0; i < 2 * frames; ++i)
+        out.writeShort(static_cast<short>(3000.0 * std::sin(0.05 * i)));
+    out.flush();
+    return bytes;
+}
+
+juce::MemoryBlock floatStereoWithNonFinite(int frames)
+{
+    juce::MemoryBlock bytes;
+    juce::MemoryOutputStream out(bytes, false);
+    for (int i = 0; i < 2 * frames; ++i)
+    {
+        const float value = i % 97 == 5    ? std::numeric_limits<float>::quiet_NaN()
+                            : i % 89 == 7  ? std::numeric_limits<float>::infinity()
+                            : i % 83 == 11 ? -std::numeric_limits<float>::infinity()
+                                           : 0.25f * static_cast<float>(std::sin(0.05 * i));
+        out.writeFloat(value);
+    }
+    out.flush();
+    return bytes;
+}
+
+bool allFinite(const juce::AudioBuffer<float>& samples)
+{
+    for (int channel = 0; channel < samples.getNumChannels(); ++channel)
+        for (int i = 0; i < samples.getNumSamples(); ++i)
+            if (! std::isfinite(samples.getSample(channel, i)))
+                return false;
+    return true;
+}
+
+// Damaged and odd audio files: each gets a clear error (exit 1) or a correct render of what the
+// file really holds, never a hang or a crash.
+TEST(RenderCli, BadAudioFilesGiveAClearErrorOrARenderOfWhatTheyHold)
+{
+    constexpr int frames = 4800;
+    const auto tone = pcm16Stereo(frames);
+    const auto wholeFile = wavBytes(2, 48000, 16, 1, static_cast<juce::uint32>(tone.getSize()), tone);
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        int exitCode;
+        juce::int64 renderedFrames;  // before the tail; -1 when nothing is rendered
+        bool warns;
+    };
+    const Case cases[] = {
+        { "streaming header claiming 0xFFFFFFFF bytes", wavBytes(2, 48000, 16, 1, 0xffffffffu, tone), 0, frames, true },
+        { "data cut short", wavBytes(2, 48000, 16, 1, 4 * 2 * frames, tone), 0, frames, true },
+        { "streaming header with no data", wavBytes(2, 48000, 16, 1, 0xffffffffu, {}), 1, -1, false },
+        { "truncated header", juce::MemoryBlock(wholeFile.getData(), 30), 1, -1, false },
+        { "zero channels", wavBytes(0, 48000, 16, 1, static_cast<juce::uint32>(tone.getSize()), tone), 1, -1, false },
+        { "unknown encoding", wavBytes(2, 48000, 16, 0x55, static_cast<juce::uint32>(tone.getSize()), tone), 1, -1, false },
+        { "empty file", {}, 1, -1, false },
+        { "1 Hz", wavBytes(2, 1, 16, 1, static_cast<juce::uint32>(tone.getSize()), tone), 1, -1, false },
+        { "7999 Hz", wavBytes(2, 7999, 16, 1, static_cast<juce::uint32>(tone.getSize()), tone), 1, -1, false },
+        { "1 MHz", wavBytes(2, 1000000, 16, 1, static_cast<juce::uint32>(tone.getSize()), tone), 1, -1, false },
+        { "NaN and infinite samples", wavBytes(2, 48000, 32, 3, 8 * frames, floatStereoWithNonFinite(frames)), 0, frames, true },
+        { "a whole file", wholeFile, 0, frames, false },
+    };
+
+    const ScratchFolder scratch;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto input = scratch.file("in.wav");
+        const auto output = scratch.file("out.wav");
+        output.deleteFile();
+        ASSERT_TRUE(input.replaceWithData(c.bytes.getData(), c.bytes.getSize()));
+
+        const auto result = runRender({ "--format", "wav32f", input.getFullPathName(), output.getFullPathName() });
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+        EXPECT_EQ(result.output.contains("warning:"), c.warns) << result.output;
+        if (c.renderedFrames < 0)
+        {
+            EXPECT_TRUE(result.output.startsWith("orbela-render: ")) << result.output;
+            EXPECT_FALSE(output.exists());
+            continue;
+        }
+        const auto rendered = readBack(output);
+        ASSERT_TRUE(rendered.has_value());
+        EXPECT_EQ(rendered->length, withTail(c.renderedFrames, 48000.0));
+        EXPECT_TRUE(allFinite(rendered->samples));
+    }
+}
+
+// A state file is outside XML like any other: shapes that JUCE cannot safely parse or write
+// again are refused, and a bare state with odd content renders without crashing.
+TEST(RenderCli, HostileStateFilesAreRefusedOrRenderSafely)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        int exitCode;
+    } cases[] = {
+        { "text then nested element in a parameter", "<PARAMS><PARAM id=\"amount\" value=\"50\">t<a>u<b><c/></b></a></PARAM></PARAMS>", 0 },
+        { "processing instruction inside the root", "<PARAMS><?x y?>t<PARAM id=\"amount\" value=\"50\"/></PARAMS>", 1 },
+        { "broken UTF-8", "<PARAMS><PARAM id=\"amount\" value=\"50\xC3\"/></PARAMS>", 1 },
+    };
+    const ScratchFolder scratch;
+    const auto input = scratch.file("in.wav");
+    writeWav(input, 2, 22050.0, 0.1);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto state = scratch.file("hostile.state");
+        ASSERT_TRUE(state.replaceWithData(c.text, std::strlen(c.text)));
+        const auto result = runRender({ "--state", state.getFullPathName(), input.getFullPathName(),
+                                        scratch.file("out.wav").getFullPathName() });
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
     }
 }
 } // namespace

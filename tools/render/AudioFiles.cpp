@@ -1,16 +1,22 @@
 #include "tools/render/AudioFiles.h"
 
+#include "tools/render/Console.h"
 #include "tools/render/DemoClip.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
 namespace
 {
 constexpr int kMaxChannels = 2;
+
+// The rates real audio files have; a header outside them is damaged or not audio.
+constexpr double kLowestSampleRate = 8000.0;
+constexpr double kHighestSampleRate = 768000.0;
 
 std::unique_ptr<juce::AudioFormat> makeFormat(FileKind kind)
 {
@@ -60,6 +66,49 @@ juce::String quoted(const juce::File& file)
 {
     return "'" + file.getFullPathName() + "'";
 }
+
+// The frames the file really holds. A recorder interrupted while streaming leaves a header that
+// claims far more data than follows it (often 0xFFFFFFFF bytes); JUCE reads the missing part as
+// silence, which would render for hours. For plain sample data the bytes present decide.
+juce::int64 framesPresent(juce::AudioFormatManager& formats, const juce::File& file,
+                          const juce::AudioFormatReader& reader)
+{
+    juce::AudioFormat* matching = nullptr;
+    for (int i = 0; matching == nullptr && i < formats.getNumKnownFormats(); ++i)
+        if (formats.getKnownFormat(i)->getFormatName() == reader.getFormatName())
+            matching = formats.getKnownFormat(i);
+    if (matching == nullptr)
+        return reader.lengthInSamples;
+
+    const std::unique_ptr<juce::MemoryMappedAudioFormatReader> mapped(matching->createMemoryMappedReader(file));
+    if (mapped == nullptr)
+        return reader.lengthInSamples;
+    // The mapping stops where the file does, so its last whole frame is the last one present;
+    // no mapping at all means no sample data follows the header.
+    if (! mapped->mapEntireFile())
+        return 0;
+    return std::min(reader.lengthInSamples, mapped->getMappedSection().getEnd());
+}
+
+// Replaces every NaN or infinite sample with 0 and returns how many there were: a float file can
+// hold them, and no render of them would mean anything.
+int silenceNonFiniteSamples(juce::AudioBuffer<float>& samples)
+{
+    int silenced = 0;
+    for (int channel = 0; channel < samples.getNumChannels(); ++channel)
+    {
+        auto* data = samples.getWritePointer(channel);
+        for (int i = 0; i < samples.getNumSamples(); ++i)
+        {
+            if (! std::isfinite(data[i]))
+            {
+                data[i] = 0.0f;
+                ++silenced;
+            }
+        }
+    }
+    return silenced;
+}
 } // namespace
 
 juce::Result readAudioFile(const juce::File& file, LoadedAudio& loaded)
@@ -77,13 +126,27 @@ juce::Result readAudioFile(const juce::File& file, LoadedAudio& loaded)
     if (channels < 1 || channels > kMaxChannels)
         return juce::Result::fail(quoted(file) + " has " + juce::String(channels)
                                   + " channels; only mono and stereo files can be rendered");
-    if (reader->lengthInSamples > std::numeric_limits<int>::max() / 2)
+    if (! (reader->sampleRate >= kLowestSampleRate && reader->sampleRate <= kHighestSampleRate))
+        return juce::Result::fail(quoted(file) + " claims a sample rate of " + juce::String(reader->sampleRate)
+                                  + " Hz; only files of 8000 to 768000 Hz can be rendered");
+
+    const auto present = framesPresent(formats, file, *reader);
+    if (present == 0)
+        return juce::Result::fail(quoted(file) + " holds no audio to render");
+    if (present < reader->lengthInSamples)
+        printWarning(quoted(file) + " ends early: its header claims " + juce::String(reader->lengthInSamples)
+                     + " frames, the file holds " + juce::String(present) + "; rendering those");
+    if (present > std::numeric_limits<int>::max() / 2)
         return juce::Result::fail(quoted(file) + " is too long to render in one piece");
 
-    const auto length = static_cast<int>(reader->lengthInSamples);
+    const auto length = static_cast<int>(present);
     loaded.samples.setSize(channels, length);
     if (! reader->read(&loaded.samples, 0, length, 0, true, channels > 1))
         return juce::Result::fail("cannot read " + quoted(file) + ": the audio data is damaged or cut short");
+
+    if (const int silenced = silenceNonFiniteSamples(loaded.samples); silenced > 0)
+        printWarning(quoted(file) + " holds " + juce::String(silenced)
+                     + " samples that are not numbers or are infinite; rendering them as silence");
 
     loaded.sampleRate = reader->sampleRate;
     loaded.sourceFormat.reset();

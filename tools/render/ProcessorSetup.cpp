@@ -2,6 +2,8 @@
 
 #include "catalogue/PlaceGroupings.h"
 #include "processor/ParameterIds.h"
+#include "processor/StateBlock.h"
+#include "processor/XmlGuard.h"
 #include "tools/render/Console.h"
 
 namespace
@@ -26,15 +28,17 @@ juce::Result loadStateFile(const juce::File& file, juce::MemoryBlock& state)
     if (! file.loadFileAsData(state))
         return juce::Result::fail(cannotUse + "the file cannot be opened");
 
-    const auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
-    if (xml != nullptr && xml->hasTagName(kStateTag))
+    // A host's saved block, or the bare XML inside one, which is wrapped as it stands; either way
+    // the text passes the same checks as every other outside XML.
+    const auto* bytes = static_cast<const char*>(state.getData());
+    const auto size = static_cast<int>(state.getSize());
+    if (const auto xml = parseStateBlock(bytes, size); xml != nullptr && xml->hasTagName(kStateTag))
         return juce::Result::ok();
 
-    const auto bareXml = juce::parseXML(state.toString());
-    if (bareXml != nullptr && bareXml->hasTagName(kStateTag))
+    const std::string_view bare { bytes, state.getSize() };
+    if (const auto xml = parseGuardedXml(bare); xml != nullptr && xml->hasTagName(kStateTag))
     {
-        state.reset();
-        juce::AudioProcessor::copyXmlToBinary(*bareXml, state);
+        state = makeStateBlock(bare);
         return juce::Result::ok();
     }
     return juce::Result::fail(cannotUse + "not a saved ORBELA state");
