@@ -1,7 +1,7 @@
 #include "bench/BenchSignal.h"
 #include "catalogue/PlaceTable.h"
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 
 #include <benchmark/benchmark.h>
 

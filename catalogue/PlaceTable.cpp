@@ -1,7 +1,7 @@
 #include "catalogue/PlaceTable.h"
 
 #include "catalogue/PlacesInHertz.h"
-#include "catalogue/ProfileFields.h"
+#include "catalogue/PlaceProfile.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The user's controls for one audio block, in engine units: percentages as fractions
 // (100 % is 1), bass and presence in dB, and the place as an index 0..99.
 struct ControlSnapshot
@@ -20,3 +22,6 @@ struct ControlSnapshot
     float rattle = 0.0f;
     float noise = 0.0f;
 };
+
+// The float controls of a snapshot; the parameter table checks that it reads each of them.
+inline constexpr std::size_t kControlSnapshotFloats = (sizeof(ControlSnapshot) - sizeof(int)) / sizeof(float);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ControlSnapshot.h"
+#include "engine/ParameterTable.h"
 
 #include <juce_core/juce_core.h>
 
@@ -23,5 +24,5 @@ public:
     float outDb() const noexcept;
 
 private:
-    std::array<const std::atomic<float>*, 16> values {};
+    std::array<const std::atomic<float>*, kParameters.size()> values {};
 };

@@ -129,8 +129,7 @@ float PlaceEngine::wetMix() const noexcept
     return std::clamp(50.0f * amountShown, 0.0f, 1.0f);
 }
 
-void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,
-                          const EditorFeedTarget& feed) noexcept
+int PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels) noexcept
 {
     juce::ScopedNoDenormals noDenormals;
 
@@ -140,7 +139,7 @@ void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels
 
     const int numChannels = std::min({ numOutputChannels, buffer.getNumChannels(), 2 });
     if (numSamples == 0 || numChannels == 0)
-        return;
+        return 0;
 
     const ControlSnapshot controls = readControls();
     if (awaitingFirstBlock)
@@ -166,7 +165,7 @@ void PlaceEngine::process(juce::AudioBuffer<float>& buffer, int numInputChannels
     recoverFromNonFiniteState(buffer, numChannels);
 
     applyOutGain(buffer, numChannels);
-    publishToEditor(buffer, numChannels, feed.scopeRing, feed.scopeWritePos, feed.peakLevel);
+    return numChannels;
 }
 
 // A mono block runs the stereo chain with the right input a copy of the left and writes only the

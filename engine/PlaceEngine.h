@@ -7,21 +7,12 @@
 #include "engine/NoiseStages.h"
 #include "engine/ParameterReader.h"
 #include "engine/SpaceStages.h"
-#include "processor/EditorFeed.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <atomic>
 #include <map>
 #include <optional>
-
-// Where each block leaves its scope samples and peak for the editor.
-struct EditorFeedTarget
-{
-    ScopeRing& scopeRing;
-    std::atomic<int>& scopeWritePos;
-    std::atomic<float>& peakLevel;
-};
 
 // The audio engine: once per block it turns the controls into a target profile, and per sample
 // it glides the current profile towards it every 16 samples and runs the chain of stages, then
@@ -44,10 +35,9 @@ public:
     // neutral ones), with no glide; the stage states are kept.
     void startOn(const std::optional<ControlSnapshot>& snapshot) noexcept;
 
-    // Runs one host block in place: clears the outputs that have no input, processes the first
-    // one or two channels and leaves the block's scope samples and peak in feed.
-    void process(juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels,
-                 const EditorFeedTarget& feed) noexcept;
+    // Runs one host block in place: clears the outputs that have no input and processes the first
+    // one or two channels. Returns how many channels it processed (0 for an empty block).
+    int process(juce::AudioBuffer<float>& buffer, int numInputChannels, int numOutputChannels) noexcept;
 
     // The fifteen controls other than out, read once each.
     ControlSnapshot readControls() const noexcept;

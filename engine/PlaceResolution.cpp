@@ -1,7 +1,7 @@
 #include "engine/PlaceResolution.h"
 
 #include "catalogue/PlaceTable.h"
-#include "catalogue/ProfileFields.h"
+#include "catalogue/PlaceProfile.h"
 
 #include <algorithm>
 #include <cmath>

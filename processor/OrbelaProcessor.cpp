@@ -1,7 +1,7 @@
 #include "processor/OrbelaProcessor.h"
 
 #include "processor/LanguagePreference.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "processor/ParameterLayout.h"
 #include "processor/StateBlock.h"
 
@@ -11,8 +11,8 @@ OrbelaProcessor::OrbelaProcessor()
                          .withOutput("Output", juce::AudioChannelSet::stereo(), true)),
       apvts(*this, nullptr, "PARAMS", createParameterLayout())
 {
-    for (const char* id : kParamIds)
-        paramValues[id] = apvts.getRawParameterValue(id);
+    for (const auto& parameter : kParameters)
+        paramValues[parameter.id] = apvts.getRawParameterValue(parameter.id);
     engine.bindParameters(paramValues);
     language.store(readLanguagePreference(settingsOptions()));
 }
@@ -34,8 +34,9 @@ void OrbelaProcessor::prepareToPlay(double sampleRate, int /*maximumBlockSize*/)
 
 void OrbelaProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    engine.process(buffer, getTotalNumInputChannels(), getTotalNumOutputChannels(),
-                   { scopeRing, scopeWritePos, peakLevel });
+    const int processed = engine.process(buffer, getTotalNumInputChannels(), getTotalNumOutputChannels());
+    if (processed > 0)
+        publishToEditor(buffer, processed, scopeRing, scopeWritePos, peakLevel);
 }
 
 juce::AudioProcessorEditor* OrbelaProcessor::createEditor()

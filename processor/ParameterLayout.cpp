@@ -1,7 +1,10 @@
 #include "processor/ParameterLayout.h"
 
 #include "catalogue/PlaceTable.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace qfx
 {
@@ -18,32 +21,26 @@ void addFloat(ParameterList& list, const juce::String& id, const juce::String& n
 
 juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout()
 {
-    using qfx::Unit;
-    using namespace juce;
+    // addFloat builds linear ranges, so the table must not ask for another skew.
+    static_assert(std::all_of(kParameters.begin(), kParameters.end(), [](const auto& p) { return p.skew == 1.0f; }));
+
     qfx::ParameterList list;
-
-    StringArray placeNames;
-    for (const auto& entry : placeTable())
-        placeNames.add(String::fromUTF8(entry.nameEs));
-    constexpr int throughTheWall = 10;
-    list.push_back(std::make_unique<AudioParameterChoice>(
-        ParameterID { ParamId::place, 1 }, "Lugar", placeNames, throughTheWall));
-
-    qfx::addFloat(list, ParamId::amount, "Cantidad", 0, 100, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::ambience, "Ambiente", 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::size, CharPointer_UTF8("Tama\xc3\xb1o"), -100, 100, 0, Unit::Percent);
-    qfx::addFloat(list, ParamId::distance, "Distancia", -100, 100, 0, Unit::Percent);
-    qfx::addFloat(list, ParamId::width, "Ancho", 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::bright, "Brillo", -100, 100, 0, Unit::Percent);
-    qfx::addFloat(list, ParamId::bass, "Graves", -12, 12, 0, Unit::Decibels);
-    qfx::addFloat(list, ParamId::leak, "Fuga", 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::lowcut, "Corte grave", -100, 100, 0, Unit::Percent);
-    qfx::addFloat(list, ParamId::presence, "Presencia", -12, 12, 0, Unit::Decibels);
-    qfx::addFloat(list, ParamId::drive, CharPointer_UTF8("Distorsi\xc3\xb3n"), 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::comp, CharPointer_UTF8("Compresi\xc3\xb3n"), 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::rattle, "Traqueteo", 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::noise, "Ruido", 0, 200, 100, Unit::Percent);
-    qfx::addFloat(list, ParamId::out, "Salida", -24, 12, 0, Unit::Decibels);
-
+    for (const auto& parameter : kParameters)
+    {
+        const auto name = juce::String::fromUTF8(parameter.nameEs);
+        if (std::string_view(parameter.id) == ParamId::place)
+        {
+            juce::StringArray placeNames;
+            for (const auto& entry : placeTable())
+                placeNames.add(juce::String::fromUTF8(entry.nameEs));
+            list.push_back(std::make_unique<juce::AudioParameterChoice>(
+                juce::ParameterID { parameter.id, 1 }, name, placeNames, static_cast<int>(parameter.defaultValue)));
+        }
+        else
+        {
+            qfx::addFloat(list, parameter.id, name, parameter.minimum, parameter.maximum, parameter.defaultValue,
+                          parameter.unit);
+        }
+    }
     return { list.begin(), list.end() };
 }

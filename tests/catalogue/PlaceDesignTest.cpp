@@ -1,5 +1,5 @@
 #include "catalogue/PlaceTable.h"
-#include "catalogue/ProfileFields.h"
+#include "catalogue/PlaceProfile.h"
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
@@ -104,7 +104,7 @@ namespace
     {
         for (int k = 0; k < PlaceProfile::kNumFields; ++k)
         {
-            if (placeProfileMembers[static_cast<std::size_t>(k)] == member)
+            if (profileFields[static_cast<std::size_t>(k)].member == member)
                 return k;
         }
         return -1;

@@ -1,5 +1,5 @@
 #include "catalogue/PlaceTable.h"
-#include "catalogue/ProfileFields.h"
+#include "catalogue/PlaceProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "catalogue/PlaceTable.h"
-#include "catalogue/ProfileFields.h"
+#include "catalogue/PlaceProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -81,12 +81,6 @@ namespace
         EXPECT_EQ(english.size(), 100u);
     }
 
-    TEST(PlaceTable, IsBuiltOnceAndReturnedByReference)
-    {
-        EXPECT_EQ(&placeTable(), &placeTable());
-        EXPECT_EQ(&neutralProfile(), &neutralProfile());
-    }
-
     TEST(PlaceTable, StoresFrequenciesAsLog2OfHertz)
     {
         const float stored = placeTable()[0].profile.highPassHz;
@@ -110,15 +104,5 @@ namespace
                     << "place " << place.index << " field " << field.name;
             }
         }
-    }
-
-    TEST(PlaceTrim, RaisesFilteredPlacesAndLowersLoudOnes)
-    {
-        EXPECT_FLOAT_EQ(placeTrimDb(96), 15.1f);
-        EXPECT_FLOAT_EQ(placeTrimDb(48), -9.8f);
-        EXPECT_FLOAT_EQ(placeTrimDb(18), 8.6f);
-        EXPECT_FLOAT_EQ(placeTrimDb(0), 2.7f);
-        EXPECT_FLOAT_EQ(placeTrimDb(56), 0.0f);
-        EXPECT_FLOAT_EQ(placeTrimDb(99), 0.4f);
     }
 }

@@ -37,15 +37,6 @@ INSTANTIATE_TEST_SUITE_P(Requests, DelayLineSize,
                                          SizeCase { 12012, 16384 }, SizeCase { 65536, 65536 },
                                          SizeCase { 65537, 131072 }));
 
-TEST(DelayLine, EchoLineAtFortyEightKilohertzHasSixtyFiveThousandSlots)
-{
-    const int requested = static_cast<int>(1.25f * 48000.0f) + 4;
-    ASSERT_EQ(requested, 60004);
-    DelayLine line;
-    line.resize(requested);
-    EXPECT_EQ(line.length(), 65536);
-}
-
 TEST(DelayLine, ResizeAndClearDiscardOldContents)
 {
     DelayLine line;

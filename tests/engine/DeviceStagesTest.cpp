@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace
@@ -39,14 +40,38 @@ TEST(DriveStage, KeepsPointThreeAtPointThreeAndSilenceAtSilence)
     }
 }
 
-TEST(DriveStage, AtFullDriveGainIsElevenAndBiasIsPointTwelve)
+// Share of a loud sine's energy that the drive curve moves out of the fundamental.
+double harmonicShare(Drive& drive)
 {
-    PlaceProfile p = neutralProfile();
-    p.driveAmount = 1.0f;
-    Drive drive;
-    drive.update(p);
-    EXPECT_FLOAT_EQ(drive.driveGain, 11.0f);
-    EXPECT_FLOAT_EQ(drive.driveBias, 0.12f);
+    constexpr int period = 480;
+    double total = 0.0, sine = 0.0, cosine = 0.0;
+    for (int i = 0; i < period; ++i)
+    {
+        const double phase = 2.0 * std::numbers::pi * i / period;
+        const double shaped = drive.shape(static_cast<float>(0.6 * std::sin(phase)));
+        total += shaped * shaped;
+        sine += shaped * std::sin(phase);
+        cosine += shaped * std::cos(phase);
+    }
+    const double fundamental = 2.0 * (sine * sine + cosine * cosine) / period;
+    return 1.0 - fundamental / total;
+}
+
+TEST(DriveStage, MoreDriveBendsALoudSineHarder)
+{
+    double previous = 0.0;
+    for (const float amount : { 0.1f, 0.3f, 0.6f, 1.0f })
+    {
+        PlaceProfile p = neutralProfile();
+        p.driveAmount = amount;
+        Drive drive;
+        drive.prepare(fs);
+        drive.update(p);
+        const double share = harmonicShare(drive);
+        EXPECT_GT(share, previous) << amount;
+        previous = share;
+    }
+    EXPECT_GT(previous, 0.01) << "full drive audibly distorts";
 }
 
 TEST(ClipStage, ClipsAtPointThreeFullyFromPointSixSeven)

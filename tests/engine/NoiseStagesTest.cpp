@@ -1,6 +1,6 @@
 #include "catalogue/PlaceTable.h"
 #include "engine/NoiseStages.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/engine/EngineHarness.h"
 
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/PlaceEngine.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -53,27 +53,6 @@ TEST(PlaceEngine, ReadsTheControlsOncePerBlockInEngineUnits)
 
 // Places whose device stages cover wobble, drive, clip, box, compressor and codec.
 constexpr int busyPlaces[] = { 60, 67, 74, 76, 95 };
-
-TEST(PlaceEngine, RendersRepeatAfterPreparation)
-{
-    for (const int place : busyPlaces)
-    {
-        EngineHarness harness;
-        harness.set(ParamId::place, static_cast<float>(place));
-        const juce::AudioBuffer<float> input = noiseBuffer(2, 9600, 0.7f);
-
-        harness.prepare(48000.0);
-        juce::AudioBuffer<float> first(input);
-        harness.run(first, 480);
-
-        harness.prepare(48000.0);
-        juce::AudioBuffer<float> second(input);
-        harness.run(second, 480);
-
-        EXPECT_FALSE(bitIdentical(input, first, 2)) << place;
-        EXPECT_TRUE(bitIdentical(first, second, 2)) << place;
-    }
-}
 
 TEST(PlaceEngine, BlockSizeDoesNotChangeTheResult)
 {

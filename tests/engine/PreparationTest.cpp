@@ -1,8 +1,10 @@
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -27,29 +29,38 @@ juce::AudioBuffer<float> render(EngineHarness& harness, const juce::AudioBuffer<
     return output;
 }
 
-TEST(Preparation, PreparingTwiceInARowRendersAsPreparingOnce)
+// Whatever happened before, a preparation starts the same render: the one a fresh instance
+// prepared once gives.
+TEST(Preparation, EveryPreparationStartsTheSameRender)
 {
+    const auto prepare = [](EngineHarness& harness) { harness.processor.prepareToPlay(48000.0, 512); };
+    const auto use = [](EngineHarness& harness) { render(harness, noiseBuffer(2, 9000, 0.9f, 11), 512); };
+    const struct
+    {
+        const char* history;
+        std::function<void(EngineHarness&)> before;
+    } cases[] = {
+        { "prepared twice in a row", [&](EngineHarness& h) { prepare(h); prepare(h); } },
+        { "used, then prepared again", [&](EngineHarness& h) { prepare(h); use(h); prepare(h); } },
+        { "used, then prepared twice", [&](EngineHarness& h) { prepare(h); use(h); prepare(h); prepare(h); } },
+    };
+
     const juce::AudioBuffer<float> input = noiseBuffer(2, 24000, 0.8f, 3);
     for (const int place : placesAcrossCategories)
     {
         EngineHarness once;
-        EngineHarness twice;
-        EngineHarness usedThenTwice;
-        for (EngineHarness* harness : { &once, &twice, &usedThenTwice })
-            setUpPlace(*harness, place);
-
-        once.processor.prepareToPlay(48000.0, 512);
-        twice.processor.prepareToPlay(48000.0, 512);
-        twice.processor.prepareToPlay(48000.0, 512);
-        usedThenTwice.processor.prepareToPlay(48000.0, 512);
-        render(usedThenTwice, noiseBuffer(2, 9000, 0.9f, 11), 512);
-        usedThenTwice.processor.prepareToPlay(48000.0, 512);
-        usedThenTwice.processor.prepareToPlay(48000.0, 512);
-
+        setUpPlace(once, place);
+        prepare(once);
         const auto reference = render(once, input, 512);
         EXPECT_FALSE(bitIdentical(reference, input, 2)) << "place " << place << " should change the sound";
-        EXPECT_TRUE(bitIdentical(render(twice, input, 512), reference, 2)) << "place " << place;
-        EXPECT_TRUE(bitIdentical(render(usedThenTwice, input, 512), reference, 2)) << "place " << place;
+
+        for (const auto& c : cases)
+        {
+            EngineHarness harness;
+            setUpPlace(harness, place);
+            c.before(harness);
+            EXPECT_TRUE(bitIdentical(render(harness, input, 512), reference, 2)) << c.history << ", place " << place;
+        }
     }
 }
 

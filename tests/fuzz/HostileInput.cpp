@@ -2,7 +2,7 @@
 
 #include "processor/LanguagePreference.h"
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 
 #include <array>
 #include <cmath>
@@ -11,13 +11,13 @@
 
 namespace
 {
-using Values = std::array<float, kParamIds.size()>;
+using Values = std::array<float, kParameters.size()>;
 
 Values valuesOf(OrbelaProcessor& processor)
 {
     Values values {};
-    for (std::size_t i = 0; i < kParamIds.size(); ++i)
-        values[i] = processor.paramValues.at(kParamIds[i])->load();
+    for (std::size_t i = 0; i < kParameters.size(); ++i)
+        values[i] = processor.paramValues.at(kParameters[i].id)->load();
     return values;
 }
 
@@ -50,10 +50,10 @@ struct StateBench
     StateBench()
     {
         OrbelaProcessor source;
-        for (std::size_t i = 0; i < kParamIds.size(); ++i)
+        for (std::size_t i = 0; i < kParameters.size(); ++i)
         {
-            auto* parameter = source.apvts.getParameter(kParamIds[i]);
-            const float share = 0.05f + 0.9f * static_cast<float>(i) / static_cast<float>(kParamIds.size());
+            auto* parameter = source.apvts.getParameter(kParameters[i].id);
+            const float share = 0.05f + 0.9f * static_cast<float>(i) / static_cast<float>(kParameters.size());
             parameter->setValueNotifyingHost(share);
         }
         reference = savedState(source);
@@ -67,24 +67,24 @@ struct StateBench
 
 std::string rangeFault(OrbelaProcessor& processor)
 {
-    for (const char* id : kParamIds)
+    for (const auto& parameter : kParameters)
     {
-        const float value = processor.paramValues.at(id)->load();
-        const auto range = processor.apvts.getParameterRange(id);
+        const float value = processor.paramValues.at(parameter.id)->load();
+        const auto range = processor.apvts.getParameterRange(parameter.id);
         if (! std::isfinite(value) || value < range.start || value > range.end)
-            return "after loading, " + describe(id, value) + " lies outside " + std::to_string(range.start)
+            return "after loading, " + describe(parameter.id, value) + " lies outside " + std::to_string(range.start)
                    + " to " + std::to_string(range.end);
-        if (std::strcmp(id, ParamId::place) == 0 && ! juce::exactlyEqual(value, std::round(value)))
-            return "after loading, " + describe(id, value) + " is not a place index";
+        if (std::strcmp(parameter.id, ParamId::place) == 0 && ! juce::exactlyEqual(value, std::round(value)))
+            return "after loading, " + describe(parameter.id, value) + " is not a place index";
     }
     return {};
 }
 
 std::string movedFault(const Values& expected, const Values& actual, const char* when)
 {
-    for (std::size_t i = 0; i < kParamIds.size(); ++i)
+    for (std::size_t i = 0; i < kParameters.size(); ++i)
         if (! sameBits(expected[i], actual[i]))
-            return std::string(when) + ", " + kParamIds[i] + " became " + std::to_string(actual[i])
+            return std::string(when) + ", " + kParameters[i].id + " became " + std::to_string(actual[i])
                    + " instead of " + std::to_string(expected[i]);
     return {};
 }

@@ -1,5 +1,5 @@
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "processor/UnitText.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST(Parameters, HostSeesSixteenSpanishParametersInOrderWithTheirDefaults)
         auto* parameter = dynamic_cast<juce::RangedAudioParameter*>(parameters[i]);
         ASSERT_NE(parameter, nullptr);
         EXPECT_EQ(parameter->getParameterID(), c.id);
-        EXPECT_STREQ(kParamIds[static_cast<size_t>(i)], c.id);
+        EXPECT_STREQ(kParameters[static_cast<size_t>(i)].id, c.id);
         EXPECT_EQ(parameter->getName(100), juce::String::fromUTF8(c.name)) << c.id;
         EXPECT_EQ(parameter->getNormalisableRange().start, c.minimum) << c.id;
         EXPECT_EQ(parameter->getNormalisableRange().end, c.maximum) << c.id;

@@ -56,19 +56,6 @@ TEST(ProcessorShell, GivesTheFixedAnswersAndIgnoresPrograms)
     EXPECT_EQ(processor.getBus(false, 0)->getName(), "Output");
 }
 
-TEST(ProcessorShell, EditorValuesStartAtTheirInitialState)
-{
-    OrbelaProcessor processor;
-    EXPECT_EQ(processor.currentSampleRate.load(), 48000.0);
-    for (const auto& sample : processor.scopeRing)
-        ASSERT_EQ(sample.load(), 0.0f);
-    EXPECT_EQ(processor.scopeWritePos.load(), 0);
-    EXPECT_EQ(processor.peakLevel.load(), 0.0f);
-    EXPECT_EQ(processor.paramValues.size(), 16u);
-    for (const auto& [id, value] : processor.paramValues)
-        EXPECT_NE(value, nullptr) << id;
-}
-
 TEST(ProcessorShell, PrepareStoresTheSampleRateForTheEditor)
 {
     OrbelaProcessor processor;

@@ -1,5 +1,5 @@
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ TEST(State, FreshStateRestoresDefaultsAndChangedStateRestoresEveryValue)
     OrbelaProcessor target;
     setPlain(target, ParamId::amount, 12.0f);
     load(target, saved(source));
-    for (const char* id : kParamIds)
-        EXPECT_EQ(plainValue(target, id), plainValue(source, id)) << id;
+    for (const auto& parameter : kParameters)
+        EXPECT_EQ(plainValue(target, parameter.id), plainValue(source, parameter.id)) << parameter.id;
 
     const std::pair<const char*, float> changes[] = {
         { ParamId::place, 73.0f }, { ParamId::amount, 37.25f }, { ParamId::size, -12.5f },
@@ -63,8 +63,8 @@ TEST(State, FreshStateRestoresDefaultsAndChangedStateRestoresEveryValue)
         setPlain(source, id, value);
     OrbelaProcessor restored;
     load(restored, saved(source));
-    for (const char* id : kParamIds)
-        EXPECT_EQ(plainValue(restored, id), plainValue(source, id)) << id;
+    for (const auto& parameter : kParameters)
+        EXPECT_EQ(plainValue(restored, parameter.id), plainValue(source, parameter.id)) << parameter.id;
     EXPECT_EQ(restored.getName(), "ORBELA");
 }
 
@@ -165,8 +165,8 @@ TEST(State, ValuesAreLimitedToTheirRangesAndUnknownIdsAreKept)
     OrbelaProcessor another;
     setPlain(another, ParamId::out, -6.0f);
     load(another, block);
-    for (const char* id : kParamIds)
-        EXPECT_EQ(plainValue(another, id), plainValue(processor, id)) << id;
+    for (const auto& parameter : kParameters)
+        EXPECT_EQ(plainValue(another, parameter.id), plainValue(processor, parameter.id)) << parameter.id;
 }
 
 } // namespace

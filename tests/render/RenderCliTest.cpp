@@ -1,5 +1,5 @@
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tools/render/ResponsePlot.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>

@@ -1,5 +1,5 @@
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 
 #include <gtest/gtest.h>
 
@@ -110,18 +110,18 @@ TEST_F(ConcurrentAccess, AudioStateAutomationAndEditorReadsRunTogether)
 
     EXPECT_EQ(audioFaults.load(), 0) << "blocks with samples that are not finite";
     EXPECT_EQ(editorFaults.load(), 0) << "editor reads of values out of range";
-    for (const char* id : kParamIds)
+    for (const auto& parameter : kParameters)
     {
-        const float value = processor.paramValues.at(id)->load();
-        const auto range = processor.apvts.getParameterRange(id);
-        EXPECT_TRUE(value >= range.start && value <= range.end) << id << " = " << value;
+        const float value = processor.paramValues.at(parameter.id)->load();
+        const auto range = processor.apvts.getParameterRange(parameter.id);
+        EXPECT_TRUE(value >= range.start && value <= range.end) << parameter.id << " = " << value;
     }
 
     OrbelaProcessor fresh;
     juce::MemoryBlock saved;
     processor.getStateInformation(saved);
     fresh.setStateInformation(saved.getData(), static_cast<int>(saved.getSize()));
-    for (const char* id : kParamIds)
-        EXPECT_EQ(fresh.paramValues.at(id)->load(), processor.paramValues.at(id)->load()) << id;
+    for (const auto& parameter : kParameters)
+        EXPECT_EQ(fresh.paramValues.at(parameter.id)->load(), processor.paramValues.at(parameter.id)->load()) << parameter.id;
 }
 } // namespace

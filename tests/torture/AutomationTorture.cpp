@@ -1,7 +1,7 @@
 #include "tests/torture/AutomationTorture.h"
 
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/torture/AllocationCounter.h"
 
 #include <algorithm>
@@ -165,7 +165,7 @@ public:
         const int changes = 1 + dice.below(3);
         for (int c = 0; c < changes; ++c)
         {
-            const char* id = kParamIds[2 + static_cast<std::size_t>(dice.below(13))];
+            const char* id = kParameters[2 + static_cast<std::size_t>(dice.below(13))].id;
             const auto range = processor.apvts.getParameterRange(id);
             const int extreme = dice.below(3);
             set(id, extreme == 0 ? range.start : extreme == 1 ? range.end : anyIn(id));

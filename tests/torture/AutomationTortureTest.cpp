@@ -1,5 +1,5 @@
 #include "catalogue/PlaceTable.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/engine/EngineHarness.h"
 #include "tests/torture/AutomationTorture.h"
 

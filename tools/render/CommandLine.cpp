@@ -1,6 +1,6 @@
 #include "tools/render/CommandLine.h"
 
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tools/render/PlaceLookup.h"
 
 #include <charconv>
@@ -22,13 +22,7 @@ bool isParameterOption(const juce::String& argument)
 {
     if (! argument.startsWith("--"))
         return false;
-    const auto id = argument.substring(2);
-    for (const char* known : kParamIds)
-    {
-        if (id == known)
-            return true;
-    }
-    return false;
+    return parameterIndex(argument.substring(2).toStdString()) < kParameters.size();
 }
 
 // A whole decimal number (an optional sign, digits, point, exponent) and nothing else.

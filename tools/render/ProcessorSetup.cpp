@@ -1,7 +1,7 @@
 #include "tools/render/ProcessorSetup.h"
 
 #include "catalogue/PlaceGroupings.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "processor/StateBlock.h"
 #include "processor/XmlGuard.h"
 #include "tools/render/Console.h"
