@@ -1,0 +1,13 @@
+#include "stage/PlaceScenes.h"
+
+#include "stage/WireBuilders.h"
+
+void buildStrangePlaceScene(int slot, WireModel& model)
+{
+    switch (slot)
+    {
+        default:
+            break;
+    }
+    (void) model;
+}
