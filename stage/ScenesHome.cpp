@@ -74,33 +74,34 @@ void buildDownstairsParty(WireModel& model)
     addBox(model, lowerStorey, lowerStoreySize);
     addBox(model, upperStorey, upperStoreySize);
 
-    addSpeakerBox(model, { -0.95f, floorY + 0.33f, storeyZ - 0.45f }, 0.38f, 0.66f, 0.35f);
+    addSpeakerBox(model, { 0.0f, floorY + 0.33f, storeyZ - 0.45f }, 0.38f, 0.66f, 0.35f);
 
-    addCrowd(model, 5, storeyZ + 0.3f, 0.8f);
+    addCrowd(model, 4, storeyZ + 0.3f, 0.8f);
 
     addFigure(model, { 0.3f, betweenY, storeyZ + 0.45f }, 0.85f);
 
     addCeilingRings(model, -0.1f);
 }
 
-// Sofa seen from behind: seat, backrest towards the viewer, two arms.
-void addSofa(WireModel& model, float z, bool backTowardsViewer)
-{
-    constexpr float seatDepth = 0.55f;
-    addBox(model, { 0.0f, -0.72f, z }, { 1.7f, 0.36f, seatDepth });
-    const float backZ = z + (backTowardsViewer ? 1.0f : -1.0f) * (seatDepth / 2.0f - 0.06f);
-    addBox(model, { 0.0f, -0.45f, backZ }, { 1.7f, 0.9f, 0.12f });
-    for (float x : { -0.85f, 0.85f })
-        addBox(model, { x, -0.62f, z }, { 0.14f, 0.56f, seatDepth });
-}
-
 void buildLivingRoomStereo(WireModel& model)
 {
     addBox(model, { 0.0f, 0.15f, -0.35f }, { 2.8f, 2.1f, 1.7f });
-    addSofa(model, 0.15f, true);
-    addScreen(model, { 0.0f, 0.2f, -1.1f }, 1.3f, 0.75f);
-    for (float x : { -1.0f, 1.0f })
-        addSpeakerBox(model, { x, -0.4f, -0.95f }, 0.38f, 1.0f, 0.35f);
+
+    // The sofa stands side-on along the left wall: its profile is swept along the room's depth.
+    constexpr float sofaHalfLength = 0.6f;
+    constexpr float backX = -1.35f, innerBackX = -1.15f, seatFrontX = -0.7f;
+    constexpr float seatY = -0.52f, backTop = -0.02f, armTop = -0.3f;
+    addExtrusion(model,
+                 { { backX, floorY }, { seatFrontX, floorY }, { seatFrontX, seatY }, { innerBackX, seatY },
+                   { innerBackX, backTop }, { backX, backTop } },
+                 sofaHalfLength);
+    for (float z : { -sofaHalfLength, sofaHalfLength })
+        addPolyline(model, { { innerBackX, armTop, z }, { seatFrontX + 0.05f, armTop, z }, { seatFrontX + 0.05f, seatY, z } }, false);
+
+    constexpr float stereoX = 0.45f;
+    addScreen(model, { stereoX, 0.3f, -1.1f }, 1.1f, 0.66f);
+    for (float dx : { -0.82f, 0.82f })
+        addSpeakerBox(model, { stereoX + dx, -0.35f, -0.95f }, 0.36f, 1.1f, 0.35f);
 }
 
 void buildKitchenRadio(WireModel& model)
@@ -155,18 +156,19 @@ void buildShowerSpeaker(WireModel& model)
     constexpr float backZ = -1.0f;
     addBox(model, { 0.0f, 0.15f, -0.1f }, { 2.7f, 2.1f, 1.8f });
 
-    addGrid(model, Plane::facing, 8, 7, { 0.0f, 0.15f, backZ }, 2.7f, 2.1f);
+    addGrid(model, Plane::facing, 6, 5, { 0.0f, 0.15f, backZ }, 2.7f, 2.1f);
 
     constexpr float headY = 1.0f;
     constexpr float headZ = -0.35f;
-    addPolyline(model, { { 0.0f, -0.2f, backZ }, { 0.0f, headY + 0.1f, backZ }, { 0.0f, headY + 0.1f, headZ } }, false);
-    addRing(model, Plane::floor, 14, { 0.0f, headY, headZ }, 0.18f);
-    for (float dx : { -0.18f, 0.18f })
-        addLine(model, { 0.0f, headY + 0.1f, headZ }, { dx, headY, headZ });
+    constexpr float headR = 0.3f;
+    addPolyline(model, { { 0.0f, -0.2f, backZ }, { 0.0f, headY + 0.12f, backZ }, { 0.0f, headY + 0.12f, headZ } }, false);
+    addRing(model, Plane::floor, 16, { 0.0f, headY, headZ }, headR);
+    for (float dx : { -headR, headR })
+        addLine(model, { 0.0f, headY + 0.12f, headZ }, { dx, headY, headZ });
 
-    addRain(model, 45, -0.85f, 0.9f);
+    addRain(model, 110, -0.85f, 0.9f);
 
-    addPhone(model, Plane::facing, { -0.95f, 0.2f, backZ + 0.05f }, 0.3f);
+    addPhone(model, Plane::facing, { -0.95f, 0.2f, backZ + 0.05f }, 0.4f);
 }
 
 void buildCloset(WireModel& model)
@@ -199,11 +201,13 @@ void buildCloset(WireModel& model)
 
     // One louvred door panel still closed across the left half.
     constexpr float doorH = 2.0f;
-    addRect(model, Plane::facing, { -0.65f, floorY + doorH / 2.0f, frontZ }, 1.3f, doorH);
-    for (int i = 1; i <= 9; ++i)
+    constexpr float doorW = 0.85f;
+    constexpr float doorX = -1.3f + doorW / 2.0f;
+    addRect(model, Plane::facing, { doorX, floorY + doorH / 2.0f, frontZ }, doorW, doorH);
+    for (int i = 1; i <= 7; ++i)
     {
-        const float y = floorY + 0.2f * static_cast<float>(i);
-        addLine(model, { -1.25f, y, frontZ }, { -0.05f, y, frontZ });
+        const float y = floorY + 0.25f * static_cast<float>(i);
+        addLine(model, { doorX - doorW / 2.0f + 0.06f, y, frontZ }, { doorX + doorW / 2.0f - 0.06f, y, frontZ });
     }
 }
 
@@ -233,8 +237,8 @@ void buildGarageRehearsal(WireModel& model)
 
     addGrid(model, Plane::facing, 1, 10, { 0.0f, -0.05f, backZ }, 1.9f, 1.7f);
 
-    constexpr float carScale = 0.62f;
-    addCar(model, { -0.3f, floorY + 0.84f * carScale, -0.6f }, carScale);
+    constexpr float carScale = 0.72f;
+    addCar(model, { -0.35f, floorY + 0.84f * carScale, -0.6f }, carScale);
 
     addSpeakerBox(model, { 0.95f, -0.55f, 0.15f }, 0.55f, 0.7f, 0.4f);
 }

@@ -19,15 +19,19 @@ void addRing(WireModel& model, Plane plane, int n, Vec3 centre, float r)
 
 void buildCornerStore(WireModel& model)
 {
-    constexpr float frontZ = -0.65f;
-    addFacade(model, 3, 2, { -0.2f, 0.1f, -0.95f }, 2.3f, 2.0f, 0.6f);
+    // A one-storey shop: its panes are the shop windows; the speaker hangs off its corner.
+    constexpr float frontZ = -0.3f;
+    constexpr float storeW = 2.5f;
+    constexpr float storeX = -0.15f;
+    constexpr float storeTop = 0.6f;
+    addFacade(model, 3, 1, { storeX, (floorY + storeTop) / 2.0f, frontZ - 0.45f }, storeW, storeTop - floorY, 0.9f);
 
-    addRect(model, Plane::floor, { 0.0f, floorY, -0.1f }, 2.8f, 1.1f);
-    addLine(model, { -1.4f, floorY, 0.45f }, { 1.4f, floorY, 0.45f });
+    addRect(model, Plane::floor, { 0.0f, floorY, frontZ + 0.5f }, 2.8f, 1.0f);
+    addLine(model, { -1.4f, floorY, frontZ + 1.1f }, { 1.4f, floorY, frontZ + 1.1f });
 
-    addSpeakerBox(model, { 0.75f, 0.2f, frontZ + 0.15f }, 0.32f, 0.45f, 0.3f);
+    addSpeakerBox(model, { storeX + storeW / 2.0f + 0.1f, storeTop - 0.2f, frontZ + 0.1f }, 0.3f, 0.42f, 0.3f);
 
-    addFigure(model, { 0.95f, floorY, 0.3f }, 1.25f);
+    addFigure(model, { 0.5f, floorY, frontZ + 0.6f }, 1.3f);
 }
 
 void buildBackAlley(WireModel& model)
@@ -44,13 +48,14 @@ void buildBackAlley(WireModel& model)
         for (float y : { -0.55f, -0.2f, 0.15f, 0.5f, 0.85f })
             addLine(model, { x, y, farZ }, { x, y, nearZ });
 
+    // The music comes from the far end of the alley.
     for (int i = 0; i < 4; ++i)
     {
         const float step = static_cast<float>(i);
-        addRing(model, Plane::facing, 16 + 4 * i, { 0.0f, -0.3f, -1.2f + 0.5f * step }, 0.2f + 0.15f * step);
+        addRing(model, Plane::facing, 14 + 2 * i, { -0.1f, -0.35f, -1.4f + 0.3f * step }, 0.14f + 0.1f * step);
     }
 
-    addFigure(model, { 0.1f, floorY, 0.6f }, 1.2f);
+    addFigure(model, { 0.3f, floorY, 0.55f }, 1.3f);
 }
 
 void buildParkSpeaker(WireModel& model)
@@ -61,7 +66,7 @@ void buildParkSpeaker(WireModel& model)
     addTree(model, { 0.15f, floorY, -1.3f }, 1.6f);
     addTree(model, { 1.05f, floorY, -0.7f }, 1.75f);
 
-    addSpeakerBox(model, { 0.25f, -0.74f, 0.35f }, 0.5f, 0.32f, 0.22f);
+    addSpeakerBox(model, { 0.2f, -0.75f, 0.35f }, 0.46f, 0.3f, 0.2f);
 
     addGrid(model, Plane::floor, 4, 3, { 0.0f, floorY, 0.35f }, 1.4f, 1.0f);
 }
@@ -113,16 +118,16 @@ void buildBeach(WireModel& model)
 void buildTownSquare(WireModel& model)
 {
     addRect(model, Plane::floor, { 0.0f, floorY, -0.1f }, 2.8f, 2.4f);
-    addGrid(model, Plane::floor, 8, 6, { 0.0f, floorY, 0.2f }, 2.4f, 1.4f);
+    addGrid(model, Plane::floor, 6, 4, { 0.0f, floorY, 0.2f }, 2.4f, 1.4f);
 
     const Vec3 basin { 0.0f, floorY, 0.2f };
-    addRing(model, Plane::floor, 24, basin, 0.5f);
-    addRing(model, Plane::floor, 24, { basin.x, basin.y + 0.15f, basin.z }, 0.5f);
+    addRing(model, Plane::floor, 24, basin, 0.6f);
+    addRing(model, Plane::floor, 24, { basin.x, basin.y + 0.15f, basin.z }, 0.6f);
     addLine(model, { basin.x, basin.y + 0.15f, basin.z }, { basin.x, -0.25f, basin.z });
-    addRing(model, Plane::floor, 14, { basin.x, -0.3f, basin.z }, 0.2f);
+    addRing(model, Plane::floor, 14, { basin.x, -0.3f, basin.z }, 0.22f);
     constexpr float quarterTurn = 1.5708f;
     for (float side : { -1.0f, 1.0f })
-        addArc(model, Plane::facing, 6, { basin.x, basin.y + 0.15f, basin.z }, 0.45f, quarterTurn, quarterTurn - side * quarterTurn, 0.7f);
+        addArc(model, Plane::facing, 6, { basin.x, basin.y + 0.15f, basin.z }, 0.55f, quarterTurn, quarterTurn - side * quarterTurn, 0.7f);
 
     addFacade(model, 2, 3, { -1.0f, 0.05f, -1.1f }, 0.8f, 1.9f, 0.5f);
     addFacade(model, 3, 4, { 0.0f, 0.175f, -1.25f }, 1.1f, 2.15f, 0.4f);
@@ -133,32 +138,37 @@ void buildThroughTheWindow(WireModel& model)
 {
     constexpr float backZ = -0.7f;
     addBox(model, { 0.0f, 0.15f, 0.0f }, { 2.8f, 2.1f, 1.4f });
-    addWindow(model, { 0.0f, 0.25f, backZ }, 1.2f, 1.0f);
-    addFacade(model, 3, 3, { 0.0f, 0.1f, -1.3f }, 2.0f, 2.0f, 0.3f);
-    addFigure(model, { 0.7f, floorY, 0.1f }, 1.4f);
+    addWindow(model, { 0.25f, 0.25f, backZ }, 1.5f, 1.1f);
+    addFacade(model, 2, 3, { 0.25f, -0.05f, -1.35f }, 0.9f, 1.7f, 0.2f);
+    addFigure(model, { -0.8f, floorY, 0.1f }, 1.5f);
 }
 
 void buildBalconyAcross(WireModel& model)
 {
     addFacade(model, 2, 4, { -1.1f, 0.15f, 0.55f }, 0.6f, 2.1f, 0.9f);
 
+    // The balcony juts out below the middle window of the top floor.
     constexpr float farFrontZ = -0.85f;
-    addFacade(model, 3, 4, { 0.35f, 0.15f, -1.1f }, 1.8f, 2.1f, 0.5f);
-    const Vec3 balcony { 0.35f, 0.2f, farFrontZ + 0.2f };
-    addBox(model, balcony, { 0.9f, 0.03f, 0.4f });
-    for (int i = 0; i <= 6; ++i)
+    addFacade(model, 3, 3, { 0.35f, -0.05f, -1.1f }, 1.8f, 1.7f, 0.5f);
+    constexpr float balconyW = 0.7f;
+    constexpr float balconyD = 0.35f;
+    constexpr float railH = 0.25f;
+    const Vec3 balcony { 0.35f, 0.42f, farFrontZ + balconyD / 2.0f };
+    const float railZ = balcony.z + balconyD / 2.0f;
+    addBox(model, balcony, { balconyW, 0.03f, balconyD });
+    for (int i = 0; i <= 5; ++i)
     {
-        const float x = balcony.x - 0.45f + 0.15f * static_cast<float>(i);
-        addLine(model, { x, balcony.y, balcony.z + 0.2f }, { x, balcony.y + 0.3f, balcony.z + 0.2f });
+        const float x = balcony.x - balconyW / 2.0f + balconyW * static_cast<float>(i) / 5.0f;
+        addLine(model, { x, balcony.y, railZ }, { x, balcony.y + railH, railZ });
     }
-    addLine(model, { balcony.x - 0.45f, balcony.y + 0.3f, balcony.z + 0.2f }, { balcony.x + 0.45f, balcony.y + 0.3f, balcony.z + 0.2f });
+    addLine(model, { balcony.x - balconyW / 2.0f, balcony.y + railH, railZ }, { balcony.x + balconyW / 2.0f, balcony.y + railH, railZ });
 
     addRect(model, Plane::floor, { 0.25f, floorY, -0.1f }, 2.3f, 1.2f);
     for (float x = -0.8f; x < 1.3f; x += 0.45f)
         addLine(model, { x, floorY, -0.1f }, { x + 0.22f, floorY, -0.1f });
 
     for (float r : { 0.3f, 0.5f, 0.7f })
-        addArc(model, Plane::facing, 0, { balcony.x, balcony.y + 0.3f, balcony.z + 0.2f }, r, 0.3f, 2.8f);
+        addArc(model, Plane::facing, 0, { balcony.x, balcony.y + 0.2f, railZ }, r, 0.25f, 2.9f);
 }
 
 // A shout from the middle of the canyon and its echoes coming back, fainter, from the walls.
@@ -190,13 +200,13 @@ void buildWoods(WireModel& model)
     {
         float x, z, scale;
     };
-    for (TreeSpot tree : { TreeSpot { -1.1f, -1.2f, 1.7f },
-                           TreeSpot { -0.35f, -1.35f, 1.9f },
-                           TreeSpot { 0.45f, -1.1f, 1.6f },
-                           TreeSpot { 1.15f, -1.3f, 1.85f },
-                           TreeSpot { -0.8f, -0.3f, 1.5f },
-                           TreeSpot { 0.85f, -0.2f, 1.55f },
-                           TreeSpot { 0.05f, 0.3f, 1.3f } })
+    for (TreeSpot tree : { TreeSpot { -0.75f, -1.4f, 1.9f },
+                           TreeSpot { 0.3f, -1.3f, 1.85f },
+                           TreeSpot { 1.2f, -1.0f, 1.75f },
+                           TreeSpot { -1.2f, -0.5f, 1.6f },
+                           TreeSpot { -0.25f, -0.3f, 1.5f },
+                           TreeSpot { 0.75f, 0.2f, 1.4f },
+                           TreeSpot { -0.9f, 0.75f, 1.2f } })
         addTree(model, { tree.x, floorY, tree.z }, tree.scale);
 
     addRect(model, Plane::floor, { 0.0f, floorY, -0.4f }, 2.8f, 2.2f);
@@ -225,7 +235,7 @@ void buildDownpour(WireModel& model)
     addLine(model, { top.x, top.y + 0.1f, top.z }, { top.x, handleY, top.z });
     addArc(model, Plane::facing, 8, { top.x + 0.1f, handleY, top.z }, 0.1f, halfTurn, 2.0f * halfTurn);
 
-    addRain(model, 70, -0.85f, 1.2f);
+    addRain(model, 90, -0.85f, 1.2f);
 
     addRect(model, Plane::floor, { 0.0f, floorY, 0.0f }, 2.8f, 1.8f);
     addRing(model, Plane::floor, 16, { -0.7f, floorY, 0.5f }, 0.3f);

@@ -3,6 +3,7 @@
 #include "stage/WireBuilders.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace
@@ -127,9 +128,18 @@ void buildBathroomStall(WireModel& model)
     constexpr float stallX = 0.15f;
     constexpr float stallFrontZ = 0.1f;
     addRect(model, Plane::side, { stallX, -0.1f, (backZ + stallFrontZ) / 2.0f }, stallFrontZ - backZ, 1.5f);
-    addRect(model, Plane::facing, { (stallX + 1.4f) / 2.0f, -0.1f, stallFrontZ }, 1.4f - stallX, 1.5f);
+    constexpr float doorWidth = 1.2f;
+    constexpr float doorOpening = 0.6f;
+    const float doorEdgeX = stallX + doorWidth * std::cos(doorOpening);
+    const float doorEdgeZ = stallFrontZ + doorWidth * std::sin(doorOpening);
+    addPolyline(model,
+                { { stallX, -0.85f, stallFrontZ },
+                  { doorEdgeX, -0.85f, doorEdgeZ },
+                  { doorEdgeX, 0.65f, doorEdgeZ },
+                  { stallX, 0.65f, stallFrontZ } },
+                true);
 
-    addRect(model, Plane::side, { -1.4f, 0.15f, -0.4f }, 0.35f, 0.45f);
+    addRect(model, Plane::facing, { -0.05f, 0.62f, backZ + 0.01f }, 0.28f, 0.36f);
 }
 
 void buildClubQueue(WireModel& model)
@@ -148,10 +158,10 @@ void buildClubQueue(WireModel& model)
     for (float x = -1.3f; x < 1.2f; x += 0.5f)
         addLine(model, { x, floorY, 0.95f }, { x + 0.25f, floorY, 0.95f });
 
-    constexpr float lampX = 1.25f;
-    constexpr float lampZ = 0.25f;
-    addPolyline(model, { { lampX, floorY, lampZ }, { lampX, 0.95f, lampZ }, { lampX - 0.3f, 1.0f, lampZ } }, false);
-    addRing(model, Plane::floor, 10, { lampX - 0.3f, 0.95f, lampZ }, 0.09f);
+    constexpr float lampX = 1.3f;
+    constexpr float lampZ = 0.6f;
+    addPolyline(model, { { lampX, floorY, lampZ }, { lampX, 0.75f, lampZ }, { lampX - 0.35f, 0.82f, lampZ } }, false);
+    addRing(model, Plane::floor, 10, { lampX - 0.35f, 0.78f, lampZ }, 0.1f);
 
     constexpr float ropeZ = -0.35f;
     constexpr float postTop = -0.48f;
@@ -171,11 +181,11 @@ void buildClubQueue(WireModel& model)
 void buildHouseParty(WireModel& model)
 {
     addBox(model, { 0.0f, 0.15f, -0.3f }, { 2.8f, 2.1f, 1.8f });
-    addSpeakerBox(model, { -1.0f, -0.5f, -0.95f }, 0.5f, 0.8f, 0.45f);
-    addCrowd(model, 5, 0.05f, 1.1f);
+    addSpeakerBox(model, { 0.0f, -0.45f, -0.95f }, 0.55f, 0.9f, 0.45f);
+    addCrowd(model, 4, 0.05f, 1.1f);
 
     constexpr float lampY = 0.8f;
-    addDisc(model, 0.0f, lampY, 0.26f);
+    addDisc(model, 0.0f, lampY, 0.32f);
     addLine(model, { 0.0f, lampY, 0.0f }, { 0.0f, 1.2f, 0.0f });
 }
 
@@ -196,6 +206,7 @@ void buildBar(WireModel& model)
 {
     constexpr float counterZ = -0.15f;
     addBox(model, { 0.0f, -0.45f, counterZ }, { 2.6f, 0.9f, 0.5f });
+    addRect(model, Plane::floor, { 0.0f, 0.0f, counterZ + 0.05f }, 2.75f, 0.7f);
 
     constexpr float stoolZ = 0.45f;
     constexpr float seatY = -0.35f;
@@ -207,7 +218,7 @@ void buildBar(WireModel& model)
         addRing(model, Plane::floor, 10, { x, floorY + 0.02f, stoolZ }, 0.13f);
     }
 
-    constexpr float shelfY = 0.3f;
+    constexpr float shelfY = 0.5f;
     constexpr float shelfZ = -1.0f;
     for (float x : { -0.8f, -0.4f, 0.0f, 0.4f, 0.8f })
         addPolyline(model,
@@ -223,19 +234,25 @@ void buildBar(WireModel& model)
 
     addBox(model, { 0.0f, shelfY - 0.025f, shelfZ }, { 2.2f, 0.05f, 0.3f });
 
-    constexpr float shadeY = 0.6f;
+    constexpr float shadeY = 0.28f;
+    constexpr float shadeR = 0.17f;
     for (float x : { -0.6f, 0.6f })
     {
-        addLine(model, { x, 1.2f, counterZ }, { x, shadeY + 0.15f, counterZ });
-        addRing(model, Plane::floor, 14, { x, shadeY, counterZ }, 0.17f);
-        for (float dx : { -0.17f, 0.17f })
-            addLine(model, { x, shadeY + 0.15f, counterZ }, { x + dx, shadeY, counterZ });
+        const Vec3 apex { x, shadeY + 0.16f, counterZ };
+        addLine(model, { x, 1.2f, counterZ }, apex);
+        addRing(model, Plane::floor, 14, { x, shadeY, counterZ }, shadeR);
+        for (Vec3 rim : { Vec3 { x - shadeR, shadeY, counterZ }, Vec3 { x + shadeR, shadeY, counterZ },
+                          Vec3 { x, shadeY, counterZ - shadeR }, Vec3 { x, shadeY, counterZ + shadeR } })
+            addLine(model, apex, rim);
     }
 }
 
 void buildKaraoke(WireModel& model)
 {
-    addScreen(model, { 0.0f, 0.4f, -1.0f }, 2.0f, 1.1f);
+    const Vec3 screen { 0.0f, 0.4f, -1.0f };
+    addScreen(model, screen, 2.0f, 1.1f);
+    for (auto [dx, width, dy] : { std::array { -0.1f, 1.2f, 0.12f }, std::array { 0.05f, 1.0f, -0.08f } })
+        addLine(model, { screen.x + dx - width / 2.0f, screen.y + dy, screen.z }, { screen.x + dx + width / 2.0f, screen.y + dy, screen.z });
     addSpeakerBox(model, { 1.1f, -0.5f, -0.6f }, 0.5f, 0.8f, 0.45f);
     addFigure(model, { -0.35f, floorY, 0.45f }, 1.55f);
 
@@ -250,17 +267,16 @@ void buildKaraoke(WireModel& model)
 
 void buildRooftop(WireModel& model)
 {
-    constexpr float parapetZ = -1.1f;
-    addRect(model, Plane::floor, { 0.0f, floorY, -0.1f }, 2.8f, 2.0f);
+    // The parapet runs along the near edge of the roof; a taller neighbour rises behind.
+    constexpr float parapetZ = 0.85f;
+    addRect(model, Plane::floor, { 0.0f, floorY, -0.15f }, 2.8f, 2.1f);
 
-    addBox(model, { 0.0f, -0.72f, parapetZ }, { 2.8f, 0.36f, 0.1f });
-    for (float x : { -1.35f, 1.35f })
-        addBox(model, { x, -0.72f, -0.1f }, { 0.1f, 0.36f, 2.0f });
+    addBox(model, { 0.0f, -0.75f, parapetZ }, { 2.8f, 0.3f, 0.1f });
 
-    addFacade(model, 3, 5, { -0.8f, 0.15f, -1.35f }, 1.2f, 2.1f, 0.2f);
+    addFacade(model, 2, 5, { -0.75f, 0.15f, -1.35f }, 0.9f, 2.1f, 0.2f);
 
-    addSpeakerBox(model, { 0.95f, -0.55f, -0.6f }, 0.45f, 0.7f, 0.4f);
-    addCrowd(model, 4, 0.3f, 1.0f);
+    addSpeakerBox(model, { 0.75f, -0.5f, -0.95f }, 0.45f, 0.8f, 0.4f);
+    addCrowd(model, 4, 0.25f, 1.0f);
 }
 
 using SceneFunction = void (*)(WireModel&);
