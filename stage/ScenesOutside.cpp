@@ -63,7 +63,7 @@ void buildParkSpeaker(WireModel& model)
     addRect(model, Plane::floor, { 0.0f, floorY, -0.2f }, 2.8f, 2.4f);
 
     addTree(model, { -1.0f, floorY, -0.9f }, 1.9f);
-    addTree(model, { 0.15f, floorY, -1.3f }, 1.6f);
+    addTree(model, { 0.15f, floorY, -1.1f }, 1.6f);
     addTree(model, { 1.05f, floorY, -0.7f }, 1.75f);
 
     addSpeakerBox(model, { 0.2f, -0.75f, 0.35f }, 0.46f, 0.3f, 0.2f);
@@ -200,16 +200,16 @@ void buildWoods(WireModel& model)
     {
         float x, z, scale;
     };
-    for (TreeSpot tree : { TreeSpot { -0.75f, -1.4f, 1.9f },
-                           TreeSpot { 0.3f, -1.3f, 1.85f },
-                           TreeSpot { 1.2f, -1.0f, 1.75f },
-                           TreeSpot { -1.2f, -0.5f, 1.6f },
-                           TreeSpot { -0.25f, -0.3f, 1.5f },
-                           TreeSpot { 0.75f, 0.2f, 1.4f },
-                           TreeSpot { -0.9f, 0.75f, 1.2f } })
+    for (TreeSpot tree : { TreeSpot { -0.95f, -1.05f, 1.9f },
+                           TreeSpot { 0.25f, -1.1f, 1.85f },
+                           TreeSpot { 1.05f, -0.95f, 1.75f },
+                           TreeSpot { -1.1f, -0.25f, 1.45f },
+                           TreeSpot { -0.2f, -0.45f, 1.6f },
+                           TreeSpot { 0.6f, 0.1f, 1.45f },
+                           TreeSpot { -0.65f, 0.75f, 1.2f } })
         addTree(model, { tree.x, floorY, tree.z }, tree.scale);
 
-    addRect(model, Plane::floor, { 0.0f, floorY, -0.4f }, 2.8f, 2.2f);
+    addRect(model, Plane::floor, { 0.0f, floorY, -0.3f }, 2.8f, 2.4f);
 }
 
 void buildDownpour(WireModel& model)
