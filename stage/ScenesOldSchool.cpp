@@ -26,6 +26,14 @@ std::vector<Vec2> archedProfile(float bottomY, float halfWidth, float shoulderY,
     return profile;
 }
 
+// A point at angle theta on the circle of radius r around centre, in the plane spanned by e1, e2.
+Vec3 onCircle(Vec3 centre, Vec3 e1, Vec3 e2, float r, float theta)
+{
+    const float c = r * std::cos(theta);
+    const float s = r * std::sin(theta);
+    return { centre.x + c * e1.x + s * e2.x, centre.y + c * e1.y + s * e2.y, centre.z + c * e1.z + s * e2.z };
+}
+
 void buildOldAmRadio(WireModel& model)
 {
     addExtrusion(model, archedProfile(-0.65f, 0.95f, 0.2f, 0.3f, 10), 0.3f);
@@ -42,13 +50,6 @@ void buildOldAmRadio(WireModel& model)
     addRing(model, Plane::facing, 12, { 0.25f, -0.35f, 0.3f }, 0.1f);
     addRing(model, Plane::facing, 12, { 0.6f, -0.35f, 0.3f }, 0.1f);
     addLine(model, { 0.6f, 0.45f, 0.0f }, { 1.2f, 1.05f, -0.1f });
-}
-// A point at angle theta on the circle of radius r around centre, in the plane spanned by e1, e2.
-Vec3 onCircle(Vec3 centre, Vec3 e1, Vec3 e2, float r, float theta)
-{
-    const float c = r * std::cos(theta);
-    const float s = r * std::sin(theta);
-    return { centre.x + c * e1.x + s * e2.x, centre.y + c * e1.y + s * e2.y, centre.z + c * e1.z + s * e2.z };
 }
 
 void buildFmStation(WireModel& model)
@@ -274,16 +275,19 @@ void buildWalkman(WireModel& model)
         addRing(model, Plane::facing, 12, { x, cupY, 0.0f }, 0.1f);
     }
 
+    // The cable sags from the jack on the body's side to the bottom of the right cup.
+    constexpr Vec2 jack { body.x + 0.5f * bodySize.x, bodyTop - 0.1f };
+    constexpr Vec2 cupBottom { bandCentre.x + bandR, cupY - 0.17f };
+    constexpr float sag = 0.55f;
     std::vector<Vec3> cable;
     for (int i = 0; i <= 12; ++i)
     {
         const float t = static_cast<float>(i) / 12.0f;
-        const float x = body.x + 0.5f * bodySize.x + t * (bandCentre.x + bandR - body.x - 0.5f * bodySize.x);
-        const float y = bodyTop - 0.1f + t * (cupY - 0.17f - bodyTop + 0.1f) - 0.55f * std::sin(3.1416f * t);
-        cable.push_back({ x, y, 0.05f });
+        cable.push_back({ jack.x + t * (cupBottom.x - jack.x), jack.y + t * (cupBottom.y - jack.y) - sag * std::sin(3.1416f * t), 0.05f });
     }
     addPolyline(model, cable, false);
 }
+
 void buildOldVhsTape(WireModel& model)
 {
     constexpr Vec3 cassette { 0.0f, -0.46f, 0.4f };
@@ -311,11 +315,11 @@ void buildOldVhsTape(WireModel& model)
     constexpr Vec3 screen { 0.0f, 0.6f, -0.5f };
     constexpr float screenW = 2.2f;
     addScreen(model, screen, screenW, 1.1f);
-    for (const float y : { 0.82f, 0.34f })
+    for (const Vec2 band : { Vec2 { -0.95f, 0.82f }, Vec2 { -0.73f, 0.34f } })
         for (int i = 0; i < 3; ++i)
         {
-            const float x0 = -0.95f + 0.7f * static_cast<float>(i) + ((y > 0.5f) ? 0.0f : 0.22f);
-            addLine(model, { x0, y, screen.z }, { x0 + 0.42f, y, screen.z });
+            const float x0 = band.x + 0.7f * static_cast<float>(i);
+            addLine(model, { x0, band.y, screen.z }, { x0 + 0.42f, band.y, screen.z });
         }
 }
 
@@ -361,8 +365,9 @@ void buildDinerJukebox(WireModel& model)
 {
     constexpr float halfWidth = 0.8f;
     constexpr float shoulderY = 0.35f;
+    constexpr float archHeight = 0.78f;
     constexpr float front = 0.35f;
-    addExtrusion(model, archedProfile(-0.9f, halfWidth, shoulderY, 0.78f, 12), front);
+    addExtrusion(model, archedProfile(-0.9f, halfWidth, shoulderY, archHeight, 12), front);
 
     constexpr int windowSteps = 10;
     std::vector<Vec3> window { { -0.55f, 0.05f, front }, { 0.55f, 0.05f, front } };
@@ -382,13 +387,14 @@ void buildDinerJukebox(WireModel& model)
         const float x = -0.45f + 0.15f * static_cast<float>(k);
         addLine(model, { x, -0.85f, front }, { x, -0.12f, front });
     }
+
     // The lit tube that follows the cabinet's arch.
     constexpr float inset = 0.1f;
     std::vector<Vec3> tube { { -halfWidth + inset, -0.85f, front } };
     for (int k = 12; k >= 0; --k)
     {
         const float theta = 3.1416f * static_cast<float>(k) / 12.0f;
-        tube.push_back({ (halfWidth - inset) * std::cos(theta), shoulderY + (0.78f - inset) * std::sin(theta), front });
+        tube.push_back({ (halfWidth - inset) * std::cos(theta), shoulderY + (archHeight - inset) * std::sin(theta), front });
     }
     tube.push_back({ halfWidth - inset, -0.85f, front });
     addPolyline(model, tube, false);

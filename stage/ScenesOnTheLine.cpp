@@ -96,8 +96,7 @@ void buildGroupChatVoiceNote(WireModel& model)
     for (int i = 0; i <= 40; ++i)
     {
         const float t = static_cast<float>(i) / 40.0f;
-        const float envelope = std::sin(3.1416f * t) * (0.5f * std::sin(7.0f * t) + 0.5f);
-        note.push_back({ -0.3f + 0.6f * t, 0.1f + 0.12f * std::sin(30.0f * t) * envelope, 0.01f });
+        note.push_back({ -0.3f + 0.6f * t, 0.1f + 0.12f * std::sin(30.0f * t) * std::sin(3.1416f * t) * (0.5f * std::sin(7.0f * t) + 0.5f), 0.01f });
     }
     addPolyline(model, note, false);
 }
@@ -139,6 +138,7 @@ void buildPoliceDispatch(WireModel& model)
     addGrid(model, Plane::facing, 5, 5, { 0.0f, 0.17f, front }, 0.66f, 0.42f);
     addStar(model, { 0.0f, -0.45f, front }, 6, 0.25f, 0.13f);
 }
+
 void buildMissionControl(WireModel& model)
 {
     constexpr Vec3 helmet { 0.0f, 0.3f, 0.0f };
