@@ -219,7 +219,7 @@ void buildPhoneUnderPillow(WireModel& model)
         for (int i = 0; i <= 24; ++i)
         {
             const float x = -1.2f + 2.4f * static_cast<float>(i) / 24.0f;
-            const float y = 0.25f * std::exp(-1.5f * x * x) - 0.45f + 0.04f * std::sin(6.0f * x + static_cast<float>(k));
+            const float y = 0.25f * std::exp(-1.5f * (x * x)) - 0.45f + 0.04f * std::sin(6.0f * x + static_cast<float>(k));
             line.push_back({ x, y, -0.7f + 0.28f * static_cast<float>(k) });
         }
         addPolyline(model, line, false);
