@@ -196,12 +196,13 @@ void buildLeakingHeadphones(WireModel& model)
 // One earbud: round head with its mesh facing inwards, stem hanging down and slightly out.
 void addEarbud(WireModel& model, float x, float outwards)
 {
-    constexpr float headY = 0.35f, z = 0.1f, stemHalfW = 0.045f, stemBottom = -0.5f, stemTilt = 0.06f;
-    addRing(model, Plane::facing, 16, { x, headY, z }, 0.2f, 0.24f);
-    addRing(model, Plane::side, 12, { x, headY, z }, 0.14f, 0.2f);
-    addRing(model, Plane::facing, 8, { x - outwards * 0.08f, headY + 0.04f, z + 0.01f }, 0.07f);
+    constexpr float headY = 0.45f, z = 0.1f, headR = 0.24f, headR2 = 0.29f;
+    constexpr float stemHalfW = 0.055f, stemBottom = -0.55f, stemTilt = 0.07f;
+    addRing(model, Plane::facing, 16, { x, headY, z }, headR, headR2);
+    addRing(model, Plane::side, 12, { x, headY, z }, 0.17f, headR2);
+    addRing(model, Plane::facing, 8, { x - outwards * 0.1f, headY + 0.05f, z + 0.01f }, 0.08f);
 
-    const float stemTop = headY - 0.2f;
+    const float stemTop = headY - headR;
     for (float edge : { -stemHalfW, stemHalfW })
         addLine(model, { x + edge, stemTop, z }, { x + edge + outwards * stemTilt, stemBottom, z });
     addRing(model, Plane::floor, 8, { x + outwards * stemTilt, stemBottom, z }, stemHalfW);
@@ -209,31 +210,29 @@ void addEarbud(WireModel& model, float x, float outwards)
 
 void buildSomeonesAirPods(WireModel& model)
 {
-    constexpr float budX = 0.6f;
+    constexpr float budX = 0.72f;
     addEarbud(model, -budX, -1.0f);
     addEarbud(model, budX, 1.0f);
 
-    const Vec3 caseFront { 0.0f, -0.56f, 0.3f };
-    constexpr float caseW = 0.86f, caseH = 0.66f, caseR = 0.22f, caseDepth = 0.35f;
+    const Vec3 caseFront { 0.0f, -0.5f, 0.3f };
+    constexpr float caseW = 0.95f, caseH = 0.72f, caseR = 0.24f, caseDepth = 0.38f;
     addRoundedRect(model, Plane::facing, caseFront, caseW, caseH, caseR);
     addRoundedRect(model, Plane::facing, { caseFront.x, caseFront.y, caseFront.z - caseDepth }, caseW, caseH, caseR);
     for (float side : { -1.0f, 1.0f })
         addLine(model, { side * caseW / 2.0f, caseFront.y, caseFront.z }, { side * caseW / 2.0f, caseFront.y, caseFront.z - caseDepth });
-    for (float y : { caseFront.y - caseH / 2.0f, caseFront.y + caseH / 2.0f })
-        addLine(model, { 0.0f, y, caseFront.z }, { 0.0f, y, caseFront.z - caseDepth });
 
     // The lid seam crosses the upper rounded corners, so it ends where it meets their arcs.
-    constexpr float lidSeamY = -0.38f;
+    constexpr float lidSeamY = -0.3f;
     const float seamBelowCornerCentre = lidSeamY - (caseFront.y + caseH / 2.0f - caseR);
     const float seamHalfW = caseW / 2.0f - caseR + std::sqrt(caseR * caseR - seamBelowCornerCentre * seamBelowCornerCentre);
     addLine(model, { -seamHalfW, lidSeamY, caseFront.z }, { seamHalfW, lidSeamY, caseFront.z });
-    addRing(model, Plane::facing, 6, { 0.0f, -0.48f, caseFront.z }, 0.02f);
+    addRing(model, Plane::facing, 6, { 0.0f, lidSeamY - 0.1f, caseFront.z }, 0.02f);
 }
 
 // A fabric cylinder: the weave drawn as close horizontal rings crossed by a few seams, the light ring on top.
 void buildSmartSpeakerInTheCorner(WireModel& model)
 {
-    constexpr float radius = 0.45f, topY = 0.25f, bottomY = -0.86f;
+    constexpr float radius = 0.52f, topY = 0.42f, bottomY = -0.86f;
     constexpr int weaveRings = 9;
     for (int k = 0; k < weaveRings; ++k)
     {
@@ -251,7 +250,7 @@ void buildSmartSpeakerInTheCorner(WireModel& model)
     addRing(model, Plane::floor, 20, { 0.0f, topY, 0.0f }, radius - 0.12f);
 
     for (float side : { -1.0f, 1.0f })
-        addSideArcs(model, { 0.0f, -0.25f, 0.0f }, side, { 0.65f, 0.85f, 1.05f }, 0.6f);
+        addSideArcs(model, { 0.0f, -0.2f, 0.0f }, side, { 0.75f, 0.95f, 1.15f }, 0.6f);
 }
 
 void buildBlownSpeaker(WireModel& model)
