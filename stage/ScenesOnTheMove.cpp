@@ -271,21 +271,25 @@ void buildDeliveryBikeSpeaker(WireModel& model)
     addFigure(model, { bottomBracket.x - 0.03f, bottomBracket.y, 0.0f }, 1.25f);
 }
 
-// The car from the side with its trunk showing, someone curled up inside it.
+// The car from the side with its trunk showing, someone curled up inside it, clear of the far wheel.
 void buildLockedInTheTrunk(WireModel& model)
 {
-    constexpr float carScale = 1.0f;
-    addCar(model, { 0.1f, carCentreY(carScale), 0.0f }, carScale);
+    constexpr float carScale = 1.1f;
+    const Vec3 car { 0.12f, carCentreY(carScale), 0.0f };
+    addCar(model, car, carScale);
 
-    addBox(model, { -0.85f, -0.4f, 0.0f }, { 0.62f, 0.44f, 0.5f });
+    const float rearX = car.x - 1.25f * carScale;
+    addBox(model, { rearX + 0.34f, -0.39f, 0.0f }, { 0.68f, 0.44f, 0.9f });
 
     // Curled up with the knees at the chest: head, rounded back, folded legs, one arm round the knees.
-    constexpr float bodyZ = 0.25f;
-    addRing(model, Plane::facing, 12, { -1.0f, -0.27f, bodyZ }, 0.075f);
-    addArc(model, Plane::facing, 8, { -0.8f, -0.4f, bodyZ }, 0.17f, 2.5f, -0.4f);
-    const Vec3 hip { -0.64f, -0.47f, bodyZ };
-    addPolyline(model, { hip, { -0.9f, -0.42f, bodyZ }, { -0.74f, -0.56f, bodyZ } }, false);
-    addPolyline(model, { { -0.9f, -0.33f, bodyZ }, { -0.96f, -0.42f, bodyZ }, { -0.88f, -0.45f, bodyZ } }, false);
+    constexpr float bodyZ = 0.2f;
+    const float x0 = rearX + 0.1f;
+    addRing(model, Plane::facing, 12, { x0, -0.27f, bodyZ }, 0.085f);
+    addArc(model, Plane::facing, 8, { x0 + 0.22f, -0.38f, bodyZ }, 0.19f, 2.5f, -0.3f);
+    const Vec3 hip { x0 + 0.4f, -0.44f, bodyZ };
+    addPolyline(model, { hip, { x0 + 0.12f, -0.42f, bodyZ }, { x0 + 0.3f, -0.55f, bodyZ } }, false);
+    addPolyline(model, { { x0 + 0.1f, -0.34f, bodyZ }, { x0 + 0.06f, -0.44f, bodyZ }, { x0 + 0.14f, -0.47f, bodyZ } },
+                false);
 }
 
 void buildHelicopterHeadset(WireModel& model)
