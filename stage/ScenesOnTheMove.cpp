@@ -192,25 +192,25 @@ void buildAirplaneCabin(WireModel& model)
 
 void buildSpeedboat(WireModel& model)
 {
-    constexpr float gunwaleY = -0.52f, chineY = -0.72f, keelY = -0.85f, sternX = -1.1f;
-    const Vec3 bow { 1.3f, -0.45f, 0.0f };
+    constexpr float gunwaleY = -0.44f, chineY = -0.68f, keelY = -0.85f, sternX = -1.1f;
+    const Vec3 bow { 1.35f, -0.36f, 0.0f };
     addPolyline(model,
                 { { sternX, gunwaleY, 0.42f }, { 0.35f, gunwaleY, 0.46f }, bow, { 0.35f, gunwaleY, -0.46f },
                   { sternX, gunwaleY, -0.42f } },
                 true);
     for (float side : { 1.0f, -1.0f })
-        addPolyline(model, { { sternX, chineY, 0.36f * side }, { 0.4f, -0.74f, 0.38f * side }, bow }, false);
+        addPolyline(model, { { sternX, chineY, 0.36f * side }, { 0.4f, -0.7f, 0.38f * side }, bow }, false);
     addPolyline(model, { { sternX, keelY, 0.0f }, { 0.45f, -0.86f, 0.0f }, bow }, false);
     addPolyline(model,
                 { { sternX, gunwaleY, 0.42f }, { sternX, chineY, 0.36f }, { sternX, keelY, 0.0f },
                   { sternX, chineY, -0.36f }, { sternX, gunwaleY, -0.42f } },
                 false);
 
-    addExtrusion(model, { { -0.5f, gunwaleY }, { 0.2f, gunwaleY }, { 0.0f, -0.28f }, { -0.42f, -0.28f } }, 0.3f);
+    addExtrusion(model, { { -0.5f, gunwaleY }, { 0.25f, gunwaleY }, { 0.0f, -0.1f }, { -0.42f, -0.1f } }, 0.32f);
 
-    constexpr float motorX = -1.22f;
-    addBox(model, { motorX, -0.42f, 0.0f }, { 0.2f, 0.26f, 0.22f });
-    addLine(model, { motorX, -0.55f, 0.0f }, { motorX, -0.88f, 0.0f });
+    constexpr float motorX = -1.22f, motorTop = -0.2f, motorH = 0.3f;
+    addBox(model, { motorX, motorTop - motorH / 2.0f, 0.0f }, { 0.2f, motorH, 0.22f });
+    addLine(model, { motorX, motorTop - motorH, 0.0f }, { motorX, -0.88f, 0.0f });
     addRing(model, Plane::side, 8, { motorX, -0.84f, 0.0f }, 0.07f);
 
     for (int k = 0; k <= 2; ++k)
