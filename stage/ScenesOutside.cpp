@@ -174,24 +174,25 @@ void buildBalconyAcross(WireModel& model)
 // A shout from the middle of the canyon and its echoes coming back, fainter, from the walls.
 void buildCanyonEcho(WireModel& model)
 {
-    const Vec3 feet { 0.0f, floorY, 0.5f };
-    constexpr float figureScale = 1.2f;
+    const Vec3 feet { 0.0f, floorY, 0.3f };
+    constexpr float figureScale = 1.4f;
     addFigure(model, feet, figureScale);
 
+    constexpr float spread = 0.7f;
     const Vec3 mouth { feet.x, feet.y + 0.78f * figureScale, feet.z };
     for (int i = 0; i < 4; ++i)
     {
-        const float r = 0.3f + 0.25f * static_cast<float>(i);
-        addArc(model, Plane::facing, 0, mouth, r, -0.6f, 0.6f);
-        addArc(model, Plane::facing, 0, mouth, r, halfTurn - 0.6f, halfTurn + 0.6f);
+        const float r = 0.3f + 0.17f * static_cast<float>(i);
+        addArc(model, Plane::facing, 0, mouth, r, -spread, spread);
+        addArc(model, Plane::facing, 0, mouth, r, halfTurn - spread, halfTurn + spread);
     }
-    for (float z : { -0.4f, -1.2f })
-        for (int i = 0; i < 3; ++i)
-        {
-            const float r = 0.25f + 0.2f * static_cast<float>(i);
-            addArc(model, Plane::facing, 0, { -1.3f, mouth.y, z }, r, -0.6f, 0.6f);
-            addArc(model, Plane::facing, 0, { 1.3f, mouth.y, z }, r, halfTurn - 0.6f, halfTurn + 0.6f);
-        }
+    constexpr float wallX = 1.45f;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float r = 0.15f + 0.15f * static_cast<float>(i);
+        addArc(model, Plane::facing, 0, { -wallX, mouth.y, mouth.z }, r, -spread, spread);
+        addArc(model, Plane::facing, 0, { wallX, mouth.y, mouth.z }, r, halfTurn - spread, halfTurn + spread);
+    }
 }
 
 void buildWoods(WireModel& model)

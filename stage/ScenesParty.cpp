@@ -63,29 +63,31 @@ void buildBehindTheDj(WireModel& model)
 {
     constexpr float deskTop = -0.1f;
     constexpr float deckZ = -0.3f;
+    constexpr float deskX = -0.2f;
 
-    addBox(model, { 0.0f, (floorY + deskTop) / 2.0f, deckZ }, { 2.0f, deskTop - floorY, 0.75f });
+    addBox(model, { deskX, (floorY + deskTop) / 2.0f, deckZ }, { 2.3f, deskTop - floorY, 0.8f });
 
-    for (float x : { -0.58f, 0.58f })
+    for (float dx : { -0.68f, 0.68f })
     {
-        addRect(model, Plane::floor, { x, deskTop, deckZ }, 0.62f, 0.55f);
-        addRing(model, Plane::floor, 20, { x - 0.04f, deskTop, deckZ }, 0.22f);
-        addRing(model, Plane::floor, 8, { x - 0.04f, deskTop, deckZ }, 0.05f);
+        const float x = deskX + dx;
+        addRect(model, Plane::floor, { x, deskTop, deckZ }, 0.74f, 0.62f);
+        addRing(model, Plane::floor, 20, { x - 0.05f, deskTop, deckZ }, 0.26f);
+        addRing(model, Plane::floor, 8, { x - 0.05f, deskTop, deckZ }, 0.06f);
         addPolyline(model,
-                    { { x + 0.25f, deskTop, deckZ - 0.2f },
-                      { x + 0.25f, deskTop + 0.04f, deckZ + 0.05f },
-                      { x + 0.12f, deskTop + 0.04f, deckZ + 0.14f } },
+                    { { x + 0.29f, deskTop, deckZ - 0.22f },
+                      { x + 0.29f, deskTop + 0.04f, deckZ + 0.06f },
+                      { x + 0.15f, deskTop + 0.04f, deckZ + 0.16f } },
                     false);
     }
 
-    addBox(model, { 0.0f, deskTop + 0.04f, deckZ }, { 0.4f, 0.08f, 0.6f });
-    for (float x : { -0.1f, 0.0f, 0.1f })
-        addLine(model, { x, deskTop + 0.085f, deckZ - 0.22f }, { x, deskTop + 0.085f, deckZ + 0.08f });
-    addLine(model, { -0.12f, deskTop + 0.085f, deckZ + 0.2f }, { 0.12f, deskTop + 0.085f, deckZ + 0.2f });
+    addBox(model, { deskX, deskTop + 0.04f, deckZ }, { 0.46f, 0.08f, 0.62f });
+    for (float dx : { -0.12f, 0.0f, 0.12f })
+        addLine(model, { deskX + dx, deskTop + 0.085f, deckZ - 0.24f }, { deskX + dx, deskTop + 0.085f, deckZ + 0.08f });
+    addLine(model, { deskX - 0.14f, deskTop + 0.085f, deckZ + 0.2f }, { deskX + 0.14f, deskTop + 0.085f, deckZ + 0.2f });
 
-    addSpeakerBox(model, { 1.22f, -0.3f, -0.45f }, 0.42f, 1.2f, 0.4f);
+    addSpeakerBox(model, { 1.2f, -0.2f, -0.5f }, 0.46f, 1.4f, 0.42f);
 
-    addFigure(model, { 0.0f, floorY, 0.55f }, 1.85f);
+    addFigure(model, { deskX, floorY, 0.6f }, 1.95f);
 }
 
 void buildVipBooth(WireModel& model)
