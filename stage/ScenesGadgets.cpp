@@ -133,7 +133,7 @@ void buildLivingRoomTv(WireModel& model)
 
     constexpr float consoleTop = -0.45f, tvZ = -1.05f, tvH = 0.95f;
     addScreen(model, { 0.0f, consoleTop + 0.15f + tvH / 2.0f, tvZ }, 1.7f, tvH);
-    addBox(model, { 0.0f, (floorY + consoleTop) / 2.0f, tvZ }, { 1.9f, consoleTop - floorY, 0.5f });
+    addBox(model, { 0.0f, (floorY + consoleTop) / 2.0f, tvZ }, { 1.3f, consoleTop - floorY, 0.45f });
 
     // The sofa in the middle of the room faces the screen: its outline of back and arms, extruded front to back.
     constexpr float sofaHalfW = 1.0f, armInner = 0.82f, armTop = -0.56f, backTop = -0.36f, seatY = -0.68f;

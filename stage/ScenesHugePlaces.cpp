@@ -100,24 +100,23 @@ void buildOpenAirFestival(WireModel& model)
 
 void buildNeighborhoodChurch(WireModel& model)
 {
-    constexpr float front = 0.55f;
-    constexpr float apexY = 0.75f;
+    constexpr float front = 0.6f, halfW = 0.95f, eavesY = 0.1f, apexY = 0.8f;
 
-    addExtrusion(model, { { -0.75f, floorY }, { 0.75f, floorY }, { 0.75f, 0.15f }, { 0.0f, apexY }, { -0.75f, 0.15f } },
+    addExtrusion(model, { { -halfW, floorY }, { halfW, floorY }, { halfW, eavesY }, { 0.0f, apexY }, { -halfW, eavesY } },
                  front);
 
-    addLine(model, { 0.0f, apexY, front }, { 0.0f, 1.2f, front });
-    addLine(model, { -0.14f, 1.06f, front }, { 0.14f, 1.06f, front });
+    addLine(model, { 0.0f, apexY, front }, { 0.0f, 1.25f, front });
+    addLine(model, { -0.15f, 1.1f, front }, { 0.15f, 1.1f, front });
 
-    constexpr float doorHalfW = 0.2f;
-    constexpr float springY = -0.45f;
+    constexpr float doorHalfW = 0.24f;
+    constexpr float springY = -0.4f;
     addLine(model, { doorHalfW, floorY, front }, { doorHalfW, springY, front });
     addArc(model, Plane::facing, 10, { 0.0f, springY, front }, doorHalfW, 0.0f, halfTurn);
     addLine(model, { -doorHalfW, springY, front }, { -doorHalfW, floorY, front });
     addLine(model, { 0.0f, floorY, front }, { 0.0f, springY + doorHalfW, front });
 
-    const Vec3 rose { 0.0f, 0.22f, front };
-    constexpr float roseR = 0.2f, hubR = 0.07f;
+    const Vec3 rose { 0.0f, 0.25f, front };
+    constexpr float roseR = 0.23f, hubR = 0.08f;
     addRing(model, Plane::facing, 20, rose, roseR);
     addRing(model, Plane::facing, 10, rose, hubR);
     for (int k = 0; k < 8; ++k)
@@ -209,22 +208,23 @@ void buildSchoolGym(WireModel& model)
     addRing(model, Plane::floor, 8, { 0.0f, netBottomY, rimZ }, netBottomR);
 }
 
+// Wide enough that the side walls, and the doors along them, turn towards the camera.
 void buildEmptyHallway(WireModel& model)
 {
-    constexpr float halfW = 0.8f, ceilingY = 0.7f;
+    constexpr float halfW = 1.1f, ceilingY = 0.45f;
     addBox(model, { 0.0f, (floorY + ceilingY) / 2.0f, -0.3f }, { 2.0f * halfW, ceilingY - floorY, 2.4f });
 
-    constexpr float doorH = 0.92f;
+    constexpr float doorW = 0.42f, doorH = 0.95f;
     for (float x : { -halfW, halfW })
-        for (float z : { -1.1f, -0.4f, 0.3f })
+        for (float z : { -1.2f, -0.65f, -0.1f, 0.45f })
         {
-            addRect(model, Plane::side, { x, floorY + doorH / 2.0f, z }, 0.42f, doorH);
-            addRect(model, Plane::side, { x, floorY + doorH / 2.0f + 0.02f, z }, 0.3f, doorH - 0.16f);
-            addRing(model, Plane::side, 6, { x, -0.46f, z + 0.15f }, 0.025f);
+            addRect(model, Plane::side, { x, floorY + doorH / 2.0f, z }, doorW, doorH);
+            addRect(model, Plane::side, { x, floorY + doorH / 2.0f + 0.02f, z }, doorW - 0.12f, doorH - 0.16f);
+            addRing(model, Plane::side, 6, { x, -0.46f, z + 0.14f }, 0.025f);
         }
 
     for (float z : { -1.25f, -0.65f, -0.05f, 0.55f })
-        addRect(model, Plane::floor, { 0.0f, ceilingY - 0.01f, z }, 0.36f, 0.16f);
+        addRect(model, Plane::floor, { 0.0f, ceilingY - 0.01f, z }, 0.4f, 0.18f);
 }
 
 void buildMallOnASunday(WireModel& model)
