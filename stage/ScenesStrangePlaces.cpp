@@ -117,10 +117,9 @@ void buildDeepInACave(WireModel& model)
         int k;
         float length;
     };
-    constexpr Spike spikes[] = { { 5, 4, 0.3f }, { 7, 4, 0.45f }, { 9, 4, 0.28f }, { 6, 3, 0.38f }, { 8, 3, 0.26f },
-                                 { 4, 2, 0.22f }, { 7, 2, 0.34f }, { 10, 2, 0.24f }, { 6, 1, 0.3f } };
+    constexpr Spike spikes[] = { { 4, 4, 0.24f }, { 6, 4, 0.4f }, { 8, 4, 0.3f }, { 10, 4, 0.22f }, { 5, 2, 0.3f }, { 7, 2, 0.36f }, { 9, 2, 0.26f } };
     for (const Spike& spike : spikes)
-        addHangingSpike(model, archPoint(spike.j, spike.k), 0.04f, spike.length);
+        addHangingSpike(model, archPoint(spike.j, spike.k), 0.035f, spike.length);
 
     addFigure(model, { 0.25f, -0.9f, 0.3f }, 0.7f);
 }
