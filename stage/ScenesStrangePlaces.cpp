@@ -121,7 +121,7 @@ void buildDeepInACave(WireModel& model)
     for (const Spike& spike : spikes)
         addHangingSpike(model, archPoint(spike.j, spike.k), 0.035f, spike.length);
 
-    addFigure(model, { 0.25f, -0.9f, 0.3f }, 0.7f);
+    addFigure(model, { 0.45f, -0.9f, 0.3f }, 0.7f);
 }
 
 void buildHighwayTunnel(WireModel& model)
