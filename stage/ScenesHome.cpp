@@ -158,13 +158,15 @@ void buildShowerSpeaker(WireModel& model)
 
     addGrid(model, Plane::facing, 6, 5, { 0.0f, 0.15f, backZ }, 2.7f, 2.1f);
 
-    constexpr float headY = 1.0f;
-    constexpr float headZ = -0.35f;
-    constexpr float headR = 0.3f;
-    addPolyline(model, { { 0.0f, -0.2f, backZ }, { 0.0f, headY + 0.12f, backZ }, { 0.0f, headY + 0.12f, headZ } }, false);
-    addRing(model, Plane::floor, 16, { 0.0f, headY, headZ }, headR);
-    for (float dx : { -headR, headR })
-        addLine(model, { 0.0f, headY + 0.12f, headZ }, { dx, headY, headZ });
+    // The shower head is tilted towards us, so its rose shows as two rings facing the viewer.
+    constexpr float armY = 1.08f;
+    const Vec3 rose { 0.22f, 0.84f, -0.4f };
+    constexpr float roseR = 0.22f;
+    addPolyline(model,
+                { { rose.x, -0.2f, backZ }, { rose.x, armY, backZ }, { rose.x, armY, rose.z }, { rose.x, rose.y + roseR, rose.z } },
+                false);
+    addRing(model, Plane::facing, 16, rose, roseR);
+    addRing(model, Plane::facing, 12, rose, 0.55f * roseR);
 
     addRain(model, 110, -0.85f, 0.9f);
 

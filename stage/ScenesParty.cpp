@@ -216,7 +216,6 @@ void buildBar(WireModel& model)
     {
         addRing(model, Plane::floor, 12, { x, seatY, stoolZ }, 0.15f);
         addLine(model, { x, seatY, stoolZ }, { x, floorY + 0.02f, stoolZ });
-        addRing(model, Plane::floor, 10, { x, -0.65f, stoolZ }, 0.1f);
         addRing(model, Plane::floor, 10, { x, floorY + 0.02f, stoolZ }, 0.13f);
     }
 
