@@ -160,23 +160,25 @@ void buildClubQueue(WireModel& model)
     for (float x = -1.3f; x < 1.2f; x += 0.5f)
         addLine(model, { x, floorY, 0.95f }, { x + 0.25f, floorY, 0.95f });
 
-    constexpr float lampX = 1.3f;
-    constexpr float lampZ = 0.6f;
-    addPolyline(model, { { lampX, floorY, lampZ }, { lampX, 0.75f, lampZ }, { lampX - 0.35f, 0.82f, lampZ } }, false);
-    addRing(model, Plane::floor, 10, { lampX - 0.35f, 0.78f, lampZ }, 0.1f);
+    constexpr float lampX = 1.38f;
+    constexpr float lampZ = 0.3f;
+    constexpr float lampPostTop = 0.4f;
+    constexpr float lanternH = 0.22f;
+    addLine(model, { lampX, floorY, lampZ }, { lampX, lampPostTop, lampZ });
+    addBox(model, { lampX, lampPostTop + lanternH / 2.0f, lampZ }, { 0.16f, lanternH, 0.16f });
 
     constexpr float ropeZ = -0.35f;
-    constexpr float postTop = -0.48f;
+    constexpr float ropePostTop = -0.48f;
     const std::array<float, 4> posts { -1.3f, -0.95f, -0.6f, -0.25f };
     for (float x : posts)
     {
-        addLine(model, { x, floorY, ropeZ }, { x, postTop, ropeZ });
+        addLine(model, { x, floorY, ropeZ }, { x, ropePostTop, ropeZ });
         addRing(model, Plane::floor, 8, { x, floorY, ropeZ }, 0.06f);
     }
     for (std::size_t i = 1; i < posts.size(); ++i)
     {
         const float halfGap = (posts[i] - posts[i - 1]) / 2.0f;
-        addArc(model, Plane::facing, 6, { posts[i - 1] + halfGap, postTop, ropeZ }, halfGap, halfTurn, 2.0f * halfTurn, 0.12f);
+        addArc(model, Plane::facing, 6, { posts[i - 1] + halfGap, ropePostTop, ropeZ }, halfGap, halfTurn, 2.0f * halfTurn, 0.12f);
     }
 }
 
