@@ -130,16 +130,12 @@ void buildKitchenRadio(WireModel& model)
     addLine(model, { pan.x - 0.26f, pan.y + 0.08f, pan.z }, { pan.x - 0.72f, pan.y + 0.12f, pan.z });
 }
 
-void addTiledRoom(WireModel& model, int tilesAcross, int tilesUp, float tiledHeight)
-{
-    constexpr float backZ = -1.2f;
-    addBox(model, { 0.0f, 0.15f, -0.35f }, { 2.8f, 2.1f, 1.7f });
-    addGrid(model, Plane::facing, tilesAcross, tilesUp, { 0.0f, floorY + tiledHeight / 2.0f, backZ }, 2.8f, tiledHeight);
-}
-
 void buildBathroomEcho(WireModel& model)
 {
-    addTiledRoom(model, 12, 6, 1.3f);
+    constexpr float backZ = -1.2f;
+    constexpr float tiledHeight = 1.2f;
+    addBox(model, { 0.0f, 0.15f, -0.35f }, { 2.8f, 2.1f, 1.7f });
+    addGrid(model, Plane::facing, 12, 6, { 0.0f, floorY + tiledHeight / 2.0f, backZ }, 2.8f, tiledHeight);
 
     const std::vector<Vec2> tubProfile { { -0.95f, -0.35f }, { 0.95f, -0.35f }, { 0.9f, -0.55f }, { 0.8f, -0.7f },
                                          { 0.6f, -0.78f },   { -0.6f, -0.78f }, { -0.8f, -0.7f }, { -0.9f, -0.55f } };
@@ -148,7 +144,7 @@ void buildBathroomEcho(WireModel& model)
         for (float z : { -0.28f, 0.28f })
             addLine(model, { x, -0.76f, z }, { x * 1.05f, floorY, z });
 
-    addRoundedRect(model, Plane::facing, { 0.0f, 0.65f, -1.19f }, 0.9f, 0.6f, 0.15f);
+    addRoundedRect(model, Plane::facing, { 0.0f, 0.72f, backZ + 0.01f }, 0.9f, 0.6f, 0.15f);
 }
 
 void buildShowerSpeaker(WireModel& model)
