@@ -110,15 +110,14 @@ void buildFlashback(WireModel& model)
         Vec3 at;
         float angle;
     };
-    static constexpr std::array<Print, 3> older { { { { -0.95f, 0.2f, -0.45f }, 0.24f },
-                                                     { { 0.95f, 0.05f, -0.7f }, -0.28f },
+    static constexpr std::array<Print, 3> older { { { { -0.85f, 0.2f, -0.45f }, 0.24f },
+                                                     { { 0.85f, 0.05f, -0.7f }, -0.28f },
                                                      { { 0.05f, 0.55f, -1.3f }, -0.1f } } };
     for (const auto& print : older)
     {
-        addTiltedRect(model, print.at, 1.2f, 1.44f, print.angle);
-        const Vec3 window { print.at.x - 0.12f * std::sin(print.angle), print.at.y + 0.12f * std::cos(print.angle),
-                            print.at.z };
-        addTiltedRect(model, window, 1.04f, 1.0f, print.angle);
+        addTiltedRect(model, print.at, 1.0f, 1.2f, print.angle);
+        const Vec3 window { print.at.x - 0.1f * std::sin(print.angle), print.at.y + 0.1f * std::cos(print.angle), print.at.z };
+        addTiltedRect(model, window, 0.86f, 0.84f, print.angle);
     }
 
     addFigure(model, { picture.x - 0.18f, picture.y - 0.44f, picture.z }, 0.6f);
