@@ -8,12 +8,15 @@
 #   make fuzz             the saved-state and settings fuzzers (clang, build/fuzz), FUZZ_SECONDS each
 #   make tsan             the concurrency test under ThreadSanitizer (build/tsan)
 #   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
+#   make stage-pictures   the stage's wire models as PNGs in STAGE_PICTURES_DIR (PLACES="90 95": only those)
 
 CONFIG ?= Release
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= build/demo
 FUZZ_SECONDS ?= 60
 SOAK_HOURS ?= 1
+STAGE_PICTURES_DIR ?= build/stage-pictures
+PLACES ?=
 
 ifeq ($(CONFIG),Release)
   BUILD_DIR := build
@@ -28,7 +31,7 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench fuzz tsan soak deps configure clean
+.PHONY: demo test build install bench fuzz tsan soak stage-pictures deps configure clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -78,6 +81,10 @@ tsan: deps
 soak: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-soak
 	DISPLAY= $(BUILD_DIR)/tests/orbela-soak $(SOAK_HOURS)
+
+stage-pictures: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-stage-pictures
+	$(BUILD_DIR)/orbela-stage-pictures $(STAGE_PICTURES_DIR) $(PLACES)
 
 clean:
 	rm -rf build
