@@ -6,6 +6,7 @@
 #   make test CONFIG=Debug | CONFIG=Asan     the same tests in a Debug or sanitizer build
 #   make bench            the engine benchmarks (Release)
 #   make fuzz             the saved-state and settings fuzzers (clang, build/fuzz), FUZZ_SECONDS each
+#   make fuzz-deep        the same fuzzers at depth, outside CI: FUZZ_DEEP_RUNS executions each
 #   make tsan             the concurrency test under ThreadSanitizer (build/tsan)
 #   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
 #   make stage-pictures   the stage's wire models as PNGs in STAGE_PICTURES_DIR (PLACES="90 95": only those)
@@ -14,6 +15,8 @@ CONFIG ?= Release
 JOBS ?= $(shell nproc)
 DEMO_DIR ?= build/demo
 FUZZ_SECONDS ?= 60
+FUZZ_DEEP_SECONDS ?= 5400
+FUZZ_DEEP_RUNS ?= 1000000
 SOAK_HOURS ?= 1
 STAGE_PICTURES_DIR ?= build/stage-pictures
 PLACES ?=
@@ -31,7 +34,7 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench fuzz tsan soak stage-pictures deps configure clean
+.PHONY: demo test build install bench fuzz fuzz-build fuzz-deep tsan soak stage-pictures deps configure clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -65,12 +68,19 @@ bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-bench
 	$(BUILD_DIR)/bench/orbela-bench
 
-fuzz: deps
+fuzz: fuzz-build
+	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+fuzz-build: deps
 	@scripts/install-deps.sh fuzz
 	@CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DORBELA_FUZZ=ON -DORBELA_PLUGIN_FORMATS=OFF > /dev/null
 	cmake --build build/fuzz -j $(JOBS) --target orbela-fuzz-state orbela-fuzz-settings
-	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# Outside CI: each fuzzer until FUZZ_DEEP_RUNS executions (or FUZZ_DEEP_SECONDS), its finds kept in
+# build/fuzz/fuzz-corpus; copy any input that crashed or hung into tests/fuzz/corpus.
+fuzz-deep: fuzz-build
+	scripts/run-fuzzers.sh build/fuzz $(FUZZ_DEEP_SECONDS) $(FUZZ_DEEP_RUNS)
 
 tsan: deps
 	@cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELA_TSAN=ON \

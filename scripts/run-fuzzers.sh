@@ -2,12 +2,14 @@
 # Runs each fuzz target for a bounded time, starting from its seed corpus in tests/fuzz/corpus.
 # New inputs the fuzzer keeps go to BUILD_DIR/fuzz-corpus, so the seeds stay as committed; a crash
 # leaves its input in BUILD_DIR as crash-*, timeout-* or oom-*, and the whole log beside it.
-# Usage: scripts/run-fuzzers.sh BUILD_DIR [SECONDS]
+# With RUNS, each target stops after that many executions or SECONDS, whichever comes first.
+# Usage: scripts/run-fuzzers.sh BUILD_DIR [SECONDS [RUNS]]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:?usage: $0 BUILD_DIR [SECONDS]}" && pwd)
 seconds=${2:-60}
+runs=${3:--1}
 
 # UBSan stops at its first report, like the other checks, except for the known JUCE ones in
 # tests/fuzz/ubsan.supp; JUCE runs without X when DISPLAY is unset.
@@ -18,8 +20,8 @@ for target in state settings; do
     found=$build/fuzz-corpus/$target
     log=$build/fuzz-$target.log
     mkdir -p "$found"
-    echo "fuzz: $target for $seconds s"
-    if ! "$build/tests/orbela-fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    echo "fuzz: $target for $seconds s$([ "$runs" -ge 0 ] && echo " or $runs executions")"
+    if ! "$build/tests/orbela-fuzz-$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
         -malloc_limit_mb=64 -dict="$root/tests/fuzz/$target.dict" -artifact_prefix="$build/" \
         -print_final_stats=1 "$found" "$root/tests/fuzz/corpus/$target" > "$log" 2>&1; then
         tail -n 60 "$log"
