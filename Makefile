@@ -6,7 +6,8 @@
 #   make test CONFIG=Debug | CONFIG=Asan     the same tests in a Debug or sanitizer build
 #   make bench            the engine benchmarks (Release)
 #   make fuzz             the saved-state and settings fuzzers (clang, build/fuzz), FUZZ_SECONDS each
-#   make tsan             the concurrency test under ThreadSanitizer (build/tsan)
+#   make tsan             the concurrency tests under ThreadSanitizer (build/tsan)
+#   make editor-asan      the editor closed and reopened in real windows, all built with AddressSanitizer
 #   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
 
 CONFIG ?= Release
@@ -28,7 +29,7 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench fuzz tsan soak deps configure clean
+.PHONY: demo test build install bench fuzz tsan editor-asan soak deps configure clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -69,11 +70,21 @@ fuzz: deps
 	cmake --build build/fuzz -j $(JOBS) --target orbela-fuzz-state orbela-fuzz-settings
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
+# The editor stress among them shows a window on a private X server.
 tsan: deps
+	@scripts/install-deps.sh test
 	@cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELA_TSAN=ON \
 		-DORBELA_PLUGIN_FORMATS=OFF > /dev/null
 	cmake --build build/tsan -j $(JOBS) --target orbela-threads
 	DISPLAY= TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/orbela-threads
+
+# Host, bundles and tests built with AddressSanitizer in build/asan, running the host tests that
+# close and reopen the editor under automation: a closed editor touched or left behind fails them.
+editor-asan: deps
+	@scripts/install-deps.sh test
+	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBELA_SANITIZE=ON > /dev/null
+	cmake --build build/asan -j $(JOBS) --target orbela-host orbela-host-tests ORBELA_VST3 ORBELA_LV2
+	DISPLAY= build/asan/tests/hosts/orbela-host-tests --gtest_filter='*ClosingAndReopening*'
 
 soak: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-soak
