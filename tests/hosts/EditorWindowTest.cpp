@@ -37,6 +37,15 @@ TEST_P(EditorInARealWindow, ResizingTheWindowKeepsTheDesignRatioWithinTheLimits)
         { { 2400, 1600 }, kLargestSize },
     };
     ASSERT_TRUE(editor->start());
+    if (! GetParam().editorResizable)
+    {
+        // The host refuses to resize it; a window manager would refuse the window system's resizes too.
+        for (const auto& resize : resizes)
+            editor->host().send("size " + std::to_string(resize.asked.x) + " " + std::to_string(resize.asked.y));
+        EXPECT_EQ(editor->settledEditorSize(), kDesignSize);
+        expectCleanQuit();
+        return;
+    }
     for (const bool fromOutside : { true, false })
     {
         for (const auto& resize : resizes)
@@ -134,19 +143,25 @@ TEST_P(EditorInARealWindow, ClosingAndReopeningFiftyTimesUnderAutomationLeavesNo
         EXPECT_EQ(done, count);
         return residentKib;
     };
+    // The plug-in's own window joins the host's a moment after the host's shows.
+    const auto settledWindowCount = [&]
+    {
+        EXPECT_TRUE(editor->waitUntilPainted());
+        std::this_thread::sleep_for(kEditorSettleTime);
+        return editor->tools().countWindows();
+    };
 
     // The first reopenings warm up what stays for the process's life (fonts, caches).
     const auto residentAfterTen = reopenAndMeasure(10);
     ASSERT_TRUE(residentAfterTen.has_value()) << host.transcript();
-    const auto windowsAfterTen = editor->tools().countWindows();
+    const auto windowsAfterTen = settledWindowCount();
     const auto residentAfterFifty = reopenAndMeasure(40);
     ASSERT_TRUE(residentAfterFifty.has_value()) << host.transcript();
-    const auto windowsAfterFifty = editor->tools().countWindows();
+    const auto windowsAfterFifty = settledWindowCount();
 
     EXPECT_LT(*residentAfterFifty - *residentAfterTen, kMaxGrowthKib);
     ASSERT_TRUE(windowsAfterTen.has_value());
     EXPECT_EQ(windowsAfterFifty, windowsAfterTen) << "X windows left behind";
-    ASSERT_TRUE(editor->waitUntilPainted());
     EXPECT_TRUE(editor->value("place").has_value()) << "the host no longer answers:\n" << host.transcript();
     expectCleanQuit();
 }

@@ -87,10 +87,7 @@ juce::String runEditorCommand(EditorSession& session, const juce::String& line)
         const auto width = wholeNumberIn(words[1], 1, kMaxWindowSide);
         const auto height = wholeNumberIn(words[2], 1, kMaxWindowSide);
         if (width && height)
-        {
-            session.resize(*width, *height);
-            return {};
-        }
+            return session.resize(*width, *height) ? juce::String() : "the editor is not resizable";
     }
     if (name == "reopen" && words.size() == 2)
     {

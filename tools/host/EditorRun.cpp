@@ -1,6 +1,7 @@
 #include "tools/host/EditorRun.h"
 
 #include "tools/host/EditorConsole.h"
+#include "tools/host/HostConsole.h"
 #include "tools/host/PacedAudioThread.h"
 
 namespace
@@ -36,8 +37,8 @@ bool runEditorOn(juce::AudioProcessor& processor, EditorSession::ParameterFinder
     EditorSession session(processor, std::move(findParameter));
     if (! session.open())
         return false;
-    if (plan.windowSize)
-        session.resize(plan.windowSize->x, plan.windowSize->y);
+    if (plan.windowSize && ! session.resize(plan.windowSize->x, plan.windowSize->y))
+        printHostMessage("the editor is not resizable");
     if (plan.reopenCount > 0)
         session.reopen(plan.reopenCount);
     if (plan.automationSeconds > 0.0)

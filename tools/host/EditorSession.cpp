@@ -92,10 +92,12 @@ void EditorSession::reopen(int count)
     reopener->add(count);
 }
 
-void EditorSession::resize(int width, int height)
+bool EditorSession::resize(int width, int height)
 {
-    if (window != nullptr)
-        window->setSize(width, height);
+    if (window == nullptr || ! window->isResizable())
+        return false;
+    window->setSize(width, height);
+    return true;
 }
 
 void EditorSession::automate(double seconds)

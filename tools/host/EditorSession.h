@@ -35,8 +35,9 @@ public:
     // reports. Reopenings asked for while some are in progress add to them.
     void reopen(int count);
 
-    // Asks the window for a new size, as a host does when its user drags the window's corner.
-    void resize(int width, int height);
+    // Asks the window for a new size, as a host does when its user drags the window's corner;
+    // false, changing nothing, when the editor is not resizable.
+    bool resize(int width, int height);
 
     void automate(double seconds);
 

@@ -47,11 +47,13 @@ void EditorWindow::componentMovedOrResized(juce::Component& component, bool, boo
 
 void EditorWindow::fitEmbeddedViews()
 {
+    if (editor == nullptr)
+        return;
     auto& desktop = juce::Desktop::getInstance();
     for (int i = 0; i < desktop.getNumComponents(); ++i)
     {
         auto* view = desktop.getComponent(i);
-        if (view != this && view != nullptr && editor != nullptr && view->getBounds().getSize() != editor->getBounds().getSize())
+        if (view != this && (view->getWidth() != editor->getWidth() || view->getHeight() != editor->getHeight()))
             view->setSize(editor->getWidth(), editor->getHeight());
     }
 }
