@@ -1,5 +1,6 @@
 #include "processor/OrbelaProcessor.h"
 
+#include "editor/OrbelaEditor.h"
 #include "processor/LanguagePreference.h"
 #include "processor/ParameterIds.h"
 #include "processor/ParameterLayout.h"
@@ -40,7 +41,7 @@ void OrbelaProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiB
 
 juce::AudioProcessorEditor* OrbelaProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor(*this);
+    return new OrbelaEditor(*this);
 }
 
 void OrbelaProcessor::getStateInformation(juce::MemoryBlock& destination)
