@@ -8,6 +8,7 @@
 #   make fuzz             the saved-state and settings fuzzers (clang, build/fuzz), FUZZ_SECONDS each
 #   make tsan             the concurrency tests under ThreadSanitizer (build/tsan)
 #   make editor-asan      the editor closed and reopened in real windows, all built with AddressSanitizer
+#   make screenshots      pictures of the editor and its panels at 1x and 2x into build/screenshots
 #   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
 
 CONFIG ?= Release
@@ -29,7 +30,7 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench fuzz tsan editor-asan soak deps configure clean
+.PHONY: demo test build install bench fuzz tsan editor-asan screenshots soak deps configure clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -85,6 +86,10 @@ editor-asan: deps
 	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBELA_SANITIZE=ON > /dev/null
 	cmake --build build/asan -j $(JOBS) --target orbela-host orbela-host-tests ORBELA_VST3 ORBELA_LV2
 	DISPLAY= build/asan/tests/hosts/orbela-host-tests --gtest_filter='*ClosingAndReopening*'
+
+screenshots: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-tests
+	DISPLAY= $(BUILD_DIR)/tests/orbela-tests --gtest_filter='*Snapshot*'
 
 soak: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-soak

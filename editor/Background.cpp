@@ -33,15 +33,39 @@ void fillCircle(juce::Graphics& g, juce::Point<float> centre, float diameter)
 {
     g.fillEllipse(centre.x - diameter / 2.0f, centre.y - diameter / 2.0f, diameter, diameter);
 }
+
+// A cleared image covering width × height units at pixelScale, and a context that draws on it in units.
+struct LayerCanvas
+{
+    LayerCanvas(juce::Image::PixelFormat format, int width, int height, float pixelScale)
+        : image(format, std::max(1, juce::roundToInt(static_cast<float>(width) * pixelScale)),
+                std::max(1, juce::roundToInt(static_cast<float>(height) * pixelScale)), true),
+          g(image)
+    {
+        g.addTransform(juce::AffineTransform::scale(pixelScale));
+    }
+
+    juce::Image image;
+    juce::Graphics g;
+};
 } // namespace
 
-juce::Image renderStarLayer(juce::Random& random, int width, int height, const StarLayerStyle& style)
+juce::Image renderSky(int width, int height, float pixelScale)
+{
+    LayerCanvas canvas(juce::Image::RGB, width, height, pixelScale);
+    canvas.g.setGradientFill(juce::ColourGradient(Palette::bgTop, 0.0f, 0.0f, Palette::bgBottom, 0.0f,
+                                                  static_cast<float>(height), false));
+    canvas.g.fillAll();
+    return canvas.image;
+}
+
+juce::Image renderStarLayer(juce::Random& random, int width, int height, const StarLayerStyle& style,
+                            float pixelScale)
 {
     const auto unitsWide = static_cast<float>(width + kMargin);
     const auto unitsHigh = static_cast<float>(height + kMargin);
-    juce::Image image(juce::Image::ARGB, 2 * (width + kMargin), 2 * (height + kMargin), true);
-    juce::Graphics g(image);
-    g.addTransform(juce::AffineTransform::scale(2.0f));
+    LayerCanvas canvas(juce::Image::ARGB, width + kMargin, height + kMargin, pixelScale);
+    auto& g = canvas.g;
     for (int star = 0; star < style.count; ++star)
     {
         const auto x = random.nextFloat() * unitsWide;
@@ -54,7 +78,7 @@ juce::Image renderStarLayer(juce::Random& random, int width, int height, const S
         g.setColour(colour.withAlpha(style.minAlpha + alphaFactor * (style.maxAlpha - style.minAlpha)));
         fillCircle(g, { x, y }, diameter);
     }
-    return image;
+    return canvas.image;
 }
 
 void scatterDust(std::vector<DustMote>& dust, juce::Random& random, int width, int height)
@@ -78,67 +102,37 @@ void scatterDust(std::vector<DustMote>& dust, juce::Random& random, int width, i
     }
 }
 
-juce::Image renderGlow(int width, int height)
+juce::Image renderGlow(int width, int height, float pixelScale)
 {
-    juce::Image image(juce::Image::ARGB, width + kMargin, height + kMargin, true);
-    const auto gw = static_cast<float>(image.getWidth());
-    const auto gh = static_cast<float>(image.getHeight());
-    juce::Graphics g(image);
+    LayerCanvas canvas(juce::Image::ARGB, width + kMargin, height + kMargin, pixelScale);
+    const auto gw = static_cast<float>(width + kMargin);
+    const auto gh = static_cast<float>(height + kMargin);
+    auto& g = canvas.g;
     fillSoftGlow(g, Palette::violet, { 0.22f * gw, 0.3f * gh }, 0.45f * gw, 0.13f);
     fillSoftGlow(g, juce::Colour(0xff2f6bff), { 0.8f * gw, 0.72f * gh }, 0.42f * gw, 0.1f);
     fillSoftGlow(g, Palette::cyan, { 0.62f * gw, 0.18f * gh }, 0.28f * gw, 0.05f);
     fillSoftGlow(g, juce::Colour(0xff6b3cff), { 0.4f * gw, 0.95f * gh }, 0.35f * gw, 0.07f);
-    return image;
+    return canvas.image;
 }
 
-juce::Image renderVignette(int width, int height)
+juce::Image renderVignette(int width, int height, float pixelScale)
 {
-    juce::Image image(juce::Image::ARGB, width, height, true);
+    LayerCanvas canvas(juce::Image::ARGB, width, height, pixelScale);
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
     juce::ColourGradient gradient(juce::Colours::transparentBlack, 0.5f * w, 0.45f * h, juce::Colour(0xd0000000),
                                   0.0f, -0.25f * h, true);
     gradient.addColour(0.55, juce::Colours::transparentBlack);
-    juce::Graphics g(image);
-    g.setGradientFill(gradient);
-    g.fillAll();
-    return image;
+    canvas.g.setGradientFill(gradient);
+    canvas.g.fillAll();
+    return canvas.image;
 }
 
-void ScreenLayers::update(float pixelScale, int width, int height, const juce::Image& glowLayer,
-                          const juce::Image& farLayer, const juce::Image& nearLayer, const juce::Image& vignetteLayer)
-{
-    const std::array<juce::Image, numLayers> latest { juce::Image(), glowLayer, farLayer, nearLayer, vignetteLayer };
-    if (pixelScale == scale && latest == sources)
-        return;
-    scale = pixelScale;
-    sources = latest;
-
-    const auto pixels = [pixelScale](int units) { return std::max(1, juce::roundToInt(static_cast<float>(units) * pixelScale)); };
-    onScreen[sky] = juce::Image(juce::Image::RGB, pixels(width), pixels(height), false);
-    {
-        juce::Graphics g(onScreen[sky]);
-        g.setGradientFill(juce::ColourGradient(Palette::bgTop, 0.0f, 0.0f, Palette::bgBottom, 0.0f,
-                                               static_cast<float>(onScreen[sky].getHeight()), false));
-        g.fillAll();
-    }
-    onScreen[glow] = glowLayer.rescaled(pixels(glowLayer.getWidth()), pixels(glowLayer.getHeight()),
-                                        juce::Graphics::highResamplingQuality);
-    // The star layers hold two pixels per unit.
-    onScreen[starsFar] = farLayer.rescaled(pixels(farLayer.getWidth() / 2), pixels(farLayer.getHeight() / 2),
-                                           juce::Graphics::highResamplingQuality);
-    onScreen[starsNear] = nearLayer.rescaled(pixels(nearLayer.getWidth() / 2), pixels(nearLayer.getHeight() / 2),
-                                             juce::Graphics::highResamplingQuality);
-    onScreen[vignette] = vignetteLayer.rescaled(pixels(vignetteLayer.getWidth()), pixels(vignetteLayer.getHeight()),
-                                                juce::Graphics::highResamplingQuality);
-}
-
-void ScreenLayers::draw(juce::Graphics& g, Layer layer, juce::Point<float> topLeft) const
+void drawLayer(juce::Graphics& g, const juce::Image& layer, juce::Point<float> topLeft, float pixelScale)
 {
     const juce::Graphics::ScopedSaveState state(g);
-    g.addTransform(juce::AffineTransform::scale(1.0f / scale));
-    g.drawImageAt(onScreen[static_cast<size_t>(layer)], juce::roundToInt(topLeft.x * scale),
-                  juce::roundToInt(topLeft.y * scale));
+    g.addTransform(juce::AffineTransform::scale(1.0f / pixelScale));
+    g.drawImageAt(layer, juce::roundToInt(topLeft.x * pixelScale), juce::roundToInt(topLeft.y * pixelScale));
 }
 
 void paintSpotlight(juce::Graphics& g, juce::Point<float> pointer, float pulse, float hover)

@@ -157,13 +157,7 @@ void Ui::resized()
     const auto w = getWidth();
     const auto h = getHeight();
     lastSize = { w, h };
-
-    juce::Random random(kSkySeed);
-    starsFar = renderStarLayer(random, w, h, kFarStars);
-    starsNear = renderStarLayer(random, w, h, kNearStars);
-    scatterDust(dust, random, w, h);
-    glow = renderGlow(w, h);
-    vignette = renderVignette(w, h);
+    rebuildBackground();
 
     langToggle.setBounds(w - 108, 18, 64, 28);
     stage.setBounds(0, 56, w, 340);
@@ -177,26 +171,42 @@ void Ui::resized()
     placesButton.setBounds(44, h - 44, 128, 30);
 }
 
+void Ui::rebuildBackground()
+{
+    const auto w = getWidth();
+    const auto h = getHeight();
+    juce::Random random(kSkySeed);
+    sky = renderSky(w, h, layerScale);
+    starsFar = renderStarLayer(random, w, h, kFarStars, layerScale);
+    starsNear = renderStarLayer(random, w, h, kNearStars, layerScale);
+    scatterDust(dust, random, w, h);
+    glow = renderGlow(w, h, layerScale);
+    vignette = renderVignette(w, h, layerScale);
+}
+
 void Ui::paint(juce::Graphics& g)
 {
     const juce::Point<float> centre { static_cast<float>(getWidth() / 2), static_cast<float>(getHeight() / 2) };
     const auto parallax = juce::Point<float>((pointer.x - centre.x) / centre.x, (pointer.y - centre.y) / centre.y);
     const auto pulse = std::max(0.36f * stage.lowSmooth, levelGlow);
 
-    screenLayers.update(g.getInternalContext().getPhysicalPixelScaleFactor(), getWidth(), getHeight(), glow,
-                        starsFar, starsNear, vignette);
-    screenLayers.draw(g, ScreenLayers::sky, {});
+    if (const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor(); ! juce::exactlyEqual(pixelScale, layerScale))
+    {
+        layerScale = pixelScale;
+        rebuildBackground();
+    }
+    drawLayer(g, sky, {}, layerScale);
 
     g.setOpacity(0.85f + 0.15f * pulse);
-    screenLayers.draw(g, ScreenLayers::glow, { std::trunc(-60.0f - 22.0f * parallax.x), std::trunc(-60.0f - 22.0f * parallax.y) });
+    drawLayer(g, glow, { std::trunc(-60.0f - 22.0f * parallax.x), std::trunc(-60.0f - 22.0f * parallax.y) }, layerScale);
     g.setOpacity(1.0f);
 
-    screenLayers.draw(g, ScreenLayers::starsFar, { -60.0f - 8.0f * parallax.x, -60.0f - 8.0f * parallax.y });
-    screenLayers.draw(g, ScreenLayers::starsNear, { -60.0f - 20.0f * parallax.x, -60.0f - 20.0f * parallax.y });
+    drawLayer(g, starsFar, { -60.0f - 8.0f * parallax.x, -60.0f - 8.0f * parallax.y }, layerScale);
+    drawLayer(g, starsNear, { -60.0f - 20.0f * parallax.x, -60.0f - 20.0f * parallax.y }, layerScale);
 
     paintSpotlight(g, pointer, pulse, hoverAmount);
     paintDust(g, dust, { parallax, pointer, pointerInside, dustClock });
-    screenLayers.draw(g, ScreenLayers::vignette, {});
+    drawLayer(g, vignette, {}, layerScale);
 
     paintHeader(g);
     if (! advanced.isVisible() && ! menu.isVisible())

@@ -46,11 +46,13 @@ public:
     void setPlace(int place);
 
     OrbelaProcessor& processor;
+    // The sky's cached layers, rendered at layerScale pixels per unit, the scale of the last paint.
+    float layerScale = 2.0f;
+    juce::Image sky;
     juce::Image starsFar;
     juce::Image starsNear;
     juce::Image glow;
     juce::Image vignette;
-    ScreenLayers screenLayers; // the cached layers at the display's pixel scale
     std::vector<DustMote> dust;
     juce::Point<int> lastSize; // width and height at the last layout
     AmountSlider amountSlider;
@@ -75,6 +77,7 @@ public:
     std::unique_ptr<juce::VBlankAttachment> frameCallback;
 
 private:
+    void rebuildBackground();
     void openOrCloseBrowser();
     void openOrCloseAdvanced();
     void showPlaceControls(bool shouldShow);
