@@ -7,7 +7,9 @@
 #   make bench            the engine benchmarks (Release)
 #   make fuzz             the saved-state and settings fuzzers (clang, build/fuzz), FUZZ_SECONDS each
 #   make fuzz-deep        the same fuzzers at depth, outside CI: FUZZ_DEEP_RUNS executions each
-#   make tsan             the concurrency test under ThreadSanitizer (build/tsan)
+#   make tsan             the concurrency tests under ThreadSanitizer (build/tsan)
+#   make editor-asan      the editor closed and reopened in real windows, all built with AddressSanitizer
+#   make screenshots      pictures of the editor and its panels at 1x and 2x into build/screenshots
 #   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
 #   make stage-pictures   the stage's wire models as PNGs in STAGE_PICTURES_DIR (PLACES="90 95": only those)
 
@@ -34,7 +36,8 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench fuzz fuzz-build fuzz-deep tsan soak stage-pictures deps configure clean
+.PHONY: demo test build install bench fuzz fuzz-build fuzz-deep tsan editor-asan screenshots soak stage-pictures \
+	deps configure clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -82,11 +85,25 @@ fuzz-build: deps
 fuzz-deep: fuzz-build
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_DEEP_SECONDS) $(FUZZ_DEEP_RUNS)
 
+# The editor stress among them shows a window on a private X server.
 tsan: deps
+	@scripts/install-deps.sh test
 	@cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELA_TSAN=ON \
 		-DORBELA_PLUGIN_FORMATS=OFF > /dev/null
 	cmake --build build/tsan -j $(JOBS) --target orbela-threads
 	DISPLAY= TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" build/tsan/tests/orbela-threads
+
+# Host, bundles and tests built with AddressSanitizer in build/asan, running the host tests that
+# close and reopen the editor under automation: a closed editor touched or left behind fails them.
+editor-asan: deps
+	@scripts/install-deps.sh test
+	@cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORBELA_SANITIZE=ON > /dev/null
+	cmake --build build/asan -j $(JOBS) --target orbela-host orbela-host-tests ORBELA_VST3 ORBELA_LV2
+	DISPLAY= build/asan/tests/hosts/orbela-host-tests --gtest_filter='*ClosingAndReopening*'
+
+screenshots: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-tests
+	DISPLAY= $(BUILD_DIR)/tests/orbela-tests --gtest_filter='*Snapshot*'
 
 soak: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-soak

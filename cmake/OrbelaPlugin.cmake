@@ -107,3 +107,5 @@ function(orbela_link_shared_code target)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} $<TARGET_PROPERTY:ORBELA,INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} PRIVATE $<TARGET_PROPERTY:ORBELA,COMPILE_DEFINITIONS>)
 endfunction()
+
+include(cmake/OrbelaFonts.cmake)

@@ -39,11 +39,6 @@ void OrbelaProcessor::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiB
         publishToEditor(buffer, processed, scopeRing, scopeWritePos, peakLevel);
 }
 
-juce::AudioProcessorEditor* OrbelaProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor(*this);
-}
-
 void OrbelaProcessor::getStateInformation(juce::MemoryBlock& destination)
 {
     writeStateBlock(apvts, destination);

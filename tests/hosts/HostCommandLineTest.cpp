@@ -52,6 +52,36 @@ TEST(HostCommandLine, InstancesTakesACountAndSeconds)
     ASSERT_EQ(parsed.options.parameters.size(), 1u);
 }
 
+TEST(HostCommandLine, EditorTakesABundleAndWhatToDoOnceTheWindowShows)
+{
+    const auto parsed = parse("editor LV2 bundle.lv2 --size 1350x870 --reopen 50 --automate 2.5 --quit-after 10"
+                              " --place 37 --block 256");
+    ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error;
+    const auto& options = parsed.options;
+    EXPECT_EQ(options.command, HostCommand::editor);
+    EXPECT_EQ(options.format, PluginFormatKind::lv2);
+    EXPECT_EQ(options.bundle, juce::File::getCurrentWorkingDirectory().getChildFile("bundle.lv2"));
+    ASSERT_TRUE(options.windowSize.has_value());
+    EXPECT_EQ(options.windowSize->width, 1350);
+    EXPECT_EQ(options.windowSize->height, 870);
+    EXPECT_EQ(options.reopenCount, 50);
+    EXPECT_DOUBLE_EQ(options.automationSeconds, 2.5);
+    EXPECT_EQ(options.quitAfterSeconds, 10.0);
+    EXPECT_EQ(options.blockSize, 256);
+    ASSERT_EQ(options.parameters.size(), 1u);
+    EXPECT_EQ(options.parameters[0].id, "place");
+}
+
+TEST(HostCommandLine, EditorRunsUntilToldToQuitWhenGivenNoOptions)
+{
+    const auto parsed = parse("editor vst3 b");
+    ASSERT_TRUE(parsed.error.isEmpty()) << parsed.error;
+    EXPECT_FALSE(parsed.options.windowSize.has_value());
+    EXPECT_EQ(parsed.options.reopenCount, 0);
+    EXPECT_DOUBLE_EQ(parsed.options.automationSeconds, 0.0);
+    EXPECT_FALSE(parsed.options.quitAfterSeconds.has_value());
+}
+
 TEST(HostCommandLine, NoArgumentsOrHelpShowsTheHelp)
 {
     for (const auto* line : { "", "--help", "-h", "help" })
@@ -78,6 +108,20 @@ TEST(HostCommandLine, RefusesWhatItCannotUse)
              "instances vst3 b -1 10",
              "instances vst3 b 2 ten",
              "instances vst3 b 2 10 --state a.state",
+             "editor vst3",                            // missing bundle
+             "editor vst3 b extra",
+             "editor vst3 b --size 900",
+             "editor vst3 b --size 900x",
+             "editor vst3 b --size 0x580",
+             "editor vst3 b --size 900x580x2",
+             "editor vst3 b --size 99999x580",
+             "editor vst3 b --reopen -1",
+             "editor vst3 b --reopen 2.5",
+             "editor vst3 b --automate -1",
+             "editor vst3 b --quit-after soon",
+             "editor vst3 b --tail 1",                 // process only
+             "process vst3 b in.wav out.wav --size 900x580",
+             "instances vst3 b 2 10 --automate 5",
          })
     {
         EXPECT_TRUE(parse(line).error.isNotEmpty()) << line;

@@ -26,13 +26,16 @@ struct FormatUnderTest
     bool choiceNamesReadAsLatin1;   // the host misreads the UTF-8 of the place names
     bool monoLayout;                // false: the bundle's ports are fixed at stereo
     double reportedTailSeconds;
+    bool editorResizable;           // false: the host keeps the editor at the size it opens with
 };
 
 // Both formats. LV2 has no parameter order, value texts or tail; JUCE's LV2 client writes only the
 // default (stereo) ports into the bundle, and JUCE's LV2 host reads scale-point labels as Latin-1.
+// JUCE's LV2 client lists ui:noUserResize among its UI's extensions whatever the editor, so JUCE's
+// LV2 host offers no resizing.
 inline constexpr std::array<FormatUnderTest, 2> kFormatsUnderTest { {
-    { PluginFormatKind::vst3, ORBELA_VST3_BUNDLE, ParameterOrder::hostOrder, true, false, true, 2.5 },
-    { PluginFormatKind::lv2, ORBELA_LV2_BUNDLE, ParameterOrder::byUri, false, true, false, 0.0 },
+    { PluginFormatKind::vst3, ORBELA_VST3_BUNDLE, ParameterOrder::hostOrder, true, false, true, 2.5, true },
+    { PluginFormatKind::lv2, ORBELA_LV2_BUNDLE, ParameterOrder::byUri, false, true, false, 0.0, false },
 } };
 
 // Names each parameterised test after its format.

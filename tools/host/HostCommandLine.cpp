@@ -1,9 +1,7 @@
 #include "tools/host/HostCommandLine.h"
 
-#include <charconv>
-#include <cmath>
-#include <string>
-#include <type_traits>
+#include "tools/host/EditorLimits.h"
+#include "tools/host/NumberText.h"
 
 namespace
 {
@@ -19,26 +17,6 @@ const juce::String kSynthesisedInput = "-";
 juce::File resolvePath(const juce::String& path)
 {
     return juce::File::getCurrentWorkingDirectory().getChildFile(path);
-}
-
-// A whole decimal number and nothing else.
-template <typename Number>
-std::optional<Number> parseNumber(const juce::String& text)
-{
-    std::string digits = text.trim().toStdString();
-    if (! digits.empty() && digits.front() == '+')
-        digits.erase(0, 1);
-    Number value {};
-    const char* end = digits.data() + digits.size();
-    const auto [stop, status] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || status != std::errc() || stop != end)
-        return std::nullopt;
-    if constexpr (std::is_floating_point_v<Number>)
-    {
-        if (! std::isfinite(value))
-            return std::nullopt;
-    }
-    return value;
 }
 
 // Reads the value of one option into options; returns an error, or empty.
@@ -73,6 +51,32 @@ juce::String applyOption(const juce::String& name, const juce::String& value, Ho
             return "--rounds needs a whole number from 1 to " + juce::String(kMaxRounds);
         options.rounds = *rounds;
     }
+    else if (name == "--size")
+    {
+        const auto sides = juce::StringArray::fromTokens(value, "x", "");
+        const auto width = sides.size() == 2 ? parseNumber<int>(sides[0]) : std::nullopt;
+        const auto height = sides.size() == 2 ? parseNumber<int>(sides[1]) : std::nullopt;
+        if (! width || ! height || *width < 1 || *height < 1 || *width > kMaxWindowSide || *height > kMaxWindowSide)
+            return "--size needs WIDTHxHEIGHT in pixels, each from 1 to " + juce::String(kMaxWindowSide);
+        options.windowSize = WindowSize { *width, *height };
+    }
+    else if (name == "--reopen")
+    {
+        const auto count = parseNumber<int>(value);
+        if (! count || *count < 0 || *count > kMaxReopenings)
+            return "--reopen needs a whole number from 0 to " + juce::String(kMaxReopenings);
+        options.reopenCount = *count;
+    }
+    else if (name == "--automate" || name == "--quit-after")
+    {
+        const auto seconds = parseNumber<double>(value);
+        if (! seconds || *seconds < 0.0 || *seconds > kMaxEditorSeconds)
+            return name + " needs seconds from 0 to " + juce::String(kMaxEditorSeconds);
+        if (name == "--automate")
+            options.automationSeconds = *seconds;
+        else
+            options.quitAfterSeconds = *seconds;
+    }
     else if (name == "--seconds")
     {
         const auto seconds = parseNumber<double>(value);
@@ -97,6 +101,7 @@ juce::String commandName(HostCommand command)
         case HostCommand::process: return "process";
         case HostCommand::instances: return "instances";
         case HostCommand::compare: return "compare";
+        case HostCommand::editor: return "editor";
         case HostCommand::showHelp: break;
     }
     return "help";
@@ -108,10 +113,13 @@ bool takesOption(HostCommand command, const juce::String& name)
 {
     const juce::StringArray processOnly { "--tail", "--state", "--save-state" };
     const juce::StringArray compareOnly { "--rounds", "--seconds" };
+    const juce::StringArray editorOnly { "--size", "--reopen", "--automate", "--quit-after" };
     if (processOnly.contains(name))
         return command == HostCommand::process;
     if (compareOnly.contains(name))
         return command == HostCommand::compare;
+    if (editorOnly.contains(name))
+        return command == HostCommand::editor;
     return true;
 }
 
@@ -157,15 +165,28 @@ juce::String positionalsOf(HostCommand command)
         case HostCommand::process: return "a format, a bundle, an input file and an output file";
         case HostCommand::instances: return "a format, a bundle, a count and seconds";
         case HostCommand::compare: return "a format, a bundle and an input file (or '" + kSynthesisedInput + "')";
+        case HostCommand::editor: return "a format and a bundle";
         case HostCommand::showHelp: break;
     }
     return {};
 }
 
+int positionalCountOf(HostCommand command)
+{
+    switch (command)
+    {
+        case HostCommand::process:
+        case HostCommand::instances: return 4;
+        case HostCommand::compare: return 3;
+        case HostCommand::editor: return 2;
+        case HostCommand::showHelp: break;
+    }
+    return 0;
+}
+
 juce::String applyPositionals(const juce::StringArray& positionals, HostOptions& options)
 {
-    const int wanted = options.command == HostCommand::compare ? 3 : 4;
-    if (positionals.size() != wanted)
+    if (positionals.size() != positionalCountOf(options.command))
         return commandName(options.command) + " needs " + positionalsOf(options.command);
 
     const auto format = parsePluginFormatKind(positionals[0]);
@@ -179,6 +200,7 @@ juce::String applyPositionals(const juce::StringArray& positionals, HostOptions&
         case HostCommand::process: return applyProcessFiles(positionals, options);
         case HostCommand::instances: return applyInstanceCount(positionals, options);
         case HostCommand::compare: return applyCompareInput(positionals, options);
+        case HostCommand::editor:
         case HostCommand::showHelp: break;
     }
     return {};
@@ -200,6 +222,8 @@ ParsedHostCommandLine parseHostCommandLine(const juce::StringArray& arguments)
         options.command = HostCommand::instances;
     else if (arguments[0] == "compare")
         options.command = HostCommand::compare;
+    else if (arguments[0] == "editor")
+        options.command = HostCommand::editor;
     else
     {
         parsed.error = "unknown command '" + arguments[0] + "'";
@@ -248,6 +272,10 @@ juce::String hostHelpText()
            "                                                         music when IN is -) through the plug-in and\n"
            "                                                         through JUCE's reverb (large room), taking\n"
            "                                                         turns, and print the CPU time of each\n"
+           "orbela-host editor (vst3|lv2) BUNDLE [--size WxH] [--reopen N] [--automate S] [--quit-after S]\n"
+           "                   [--block N] [--ID VALUE]...\n"
+           "                                                         run the plug-in on music at 48 kHz on an\n"
+           "                                                         audio thread and show its editor in a window\n"
            "\n"
            "OPTIONS\n"
            "  --ID VALUE          a parameter in plain units: --place 60 (index 0-99) --amount 60 --out -6 ...\n"
@@ -257,7 +285,15 @@ juce::String hostHelpText()
            "  --save-state FILE   write the instance's state after processing\n"
            "  --rounds N          compare: rounds, each processing IN once through each (default 7)\n"
            "  --seconds S         compare with IN -: seconds of 48 kHz stereo to synthesise (default 60)\n"
+           "  --size WxH          editor: resize the window once it shows\n"
+           "  --reopen N          editor: close and reopen the editor N times once it shows\n"
+           "  --automate S        editor: move every parameter from another thread for S seconds, with\n"
+           "                      gestures, state saves and loads\n"
+           "  --quit-after S      editor: quit after S seconds\n"
            "\n"
+           "editor reads commands on stdin: get ID, set ID VALUE, size W H, reopen N, automate S, quit;\n"
+           "and prints events on stdout: window ID X Y W H, editor W H, reopened N RSS_KIB,\n"
+           "automated CHANGES GESTURES SAVES LOADS, value ID VALUE.\n"
            "process prints the thread CPU time of its processing loop on stderr; compare prints, on\n"
            "stdout, each round's times and their ratio (plug-in / reverb), then the medians.\n"
            "Exit status: 0 on success, 1 when a file or the plug-in cannot be used, 2 for a usage error.\n";

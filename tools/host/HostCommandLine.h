@@ -22,7 +22,15 @@ enum class HostCommand
     process,
     instances,
     compare,
+    editor,
     showHelp,
+};
+
+// A window size in pixels.
+struct WindowSize
+{
+    int width = 0;
+    int height = 0;
 };
 
 // Everything the command line decides, with paths resolved against the working folder.
@@ -42,6 +50,10 @@ struct HostOptions
     std::optional<juce::File> stateToLoad;
     std::optional<juce::File> stateToSave;
     std::vector<PlainSetting> parameters;  // in command-line order
+    std::optional<WindowSize> windowSize;        // editor: the window's size once it shows
+    int reopenCount = 0;                         // editor: closings and reopenings once it shows
+    double automationSeconds = 0.0;              // editor: automation from another thread once it shows
+    std::optional<double> quitAfterSeconds;      // editor
 };
 
 // The outcome of parsing: the options, or why the command line cannot be used (error not empty).

@@ -62,6 +62,13 @@ float normalisedFromPlain(const juce::AudioProcessorParameter& parameter, float 
     return juce::jlimit(0.0f, 1.0f, parameter.getValueForText(exactText(plainValue)));
 }
 
+float plainFromNormalised(const juce::AudioProcessorParameter& parameter, float normalised)
+{
+    if (hasDiscreteSteps(parameter))
+        return static_cast<float>(std::lround(normalised * static_cast<float>(parameter.getNumSteps() - 1)));
+    return parameter.getText(normalised, 64).getFloatValue();
+}
+
 void setPlainValue(juce::AudioProcessorParameter& parameter, float plainValue)
 {
     parameter.setValueNotifyingHost(normalisedFromPlain(parameter, plainValue));

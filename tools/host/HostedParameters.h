@@ -28,6 +28,10 @@ juce::AudioProcessorParameter* findHostedParameter(juce::AudioPluginInstance& in
 // value is a step index, otherwise a value in the parameter's own units, read by its text parser.
 float normalisedFromPlain(const juce::AudioProcessorParameter& parameter, float plainValue);
 
+// The plain value of a normalised one: the step index for a parameter with discrete steps,
+// otherwise the number that the parameter's text for it starts with.
+float plainFromNormalised(const juce::AudioProcessorParameter& parameter, float normalised);
+
 // Sets the parameter to a plain value the way a host does: normalised, then sent to the plug-in.
 void setPlainValue(juce::AudioProcessorParameter& parameter, float plainValue);
 

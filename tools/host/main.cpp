@@ -1,4 +1,5 @@
 #include "tools/host/CompareCommand.h"
+#include "tools/host/EditorCommand.h"
 #include "tools/host/HostCommandLine.h"
 #include "tools/host/HostConsole.h"
 #include "tools/host/InstancesCommand.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
         case HostCommand::process: return static_cast<int>(runProcess(parsed.options));
         case HostCommand::instances: return static_cast<int>(runInstances(parsed.options));
         case HostCommand::compare: return static_cast<int>(runCompare(parsed.options));
+        case HostCommand::editor: return static_cast<int>(runEditor(parsed.options));
         case HostCommand::showHelp: break;
     }
     std::cout << hostHelpText();

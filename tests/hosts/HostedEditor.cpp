@@ -1,0 +1,140 @@
+#include "tests/hosts/HostedEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <thread>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Loading a bundle and building an editor takes seconds under a sanitizer on a busy machine.
+constexpr auto kStartTimeout = 60s;
+constexpr auto kAnswerTimeout = 10s;
+constexpr auto kPaintTimeout = 30s;
+constexpr auto kQuitTimeout = 30s;
+// An editor size counts as settled when no other size follows for this long.
+constexpr auto kSettleTime = 700ms;
+constexpr auto kPollInterval = 100ms;
+
+std::vector<std::string> wordsOf(const std::string& line)
+{
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+} // namespace
+
+HostedEditor::HostedEditor(const FormatUnderTest& formatToShow, const std::string& displayName)
+    : format(formatToShow), windowTools(displayName), display(displayName)
+{
+}
+
+bool HostedEditor::start(const std::vector<std::string>& extraArguments)
+{
+    std::vector<std::string> argv { ORBELA_HOST_PATH, "editor", nameOf(format.kind).toLowerCase().toStdString(),
+                                    format.bundlePath };
+    argv.insert(argv.end(), extraArguments.begin(), extraArguments.end());
+    if (! process.start(argv, { "DISPLAY=" + display }))
+    {
+        ADD_FAILURE() << "cannot start " << ORBELA_HOST_PATH;
+        return false;
+    }
+    return readWindowLine() && waitUntilPainted();
+}
+
+bool HostedEditor::readWindowLine()
+{
+    const auto line = process.takeLineStartingWith("window ", kStartTimeout);
+    if (! line)
+    {
+        ADD_FAILURE() << "the host showed no window:\n" << process.transcript();
+        return false;
+    }
+    const auto words = wordsOf(*line);
+    if (words.size() != 6)
+    {
+        ADD_FAILURE() << "unexpected window line: " << *line;
+        return false;
+    }
+    window = words[1];
+    area = { std::stoi(words[2]), std::stoi(words[3]), std::stoi(words[4]), std::stoi(words[5]) };
+    return true;
+}
+
+bool HostedEditor::waitUntilPainted()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kPaintTimeout;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        if (showsADrawing(screenshot()))
+            return true;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    ADD_FAILURE() << "the editor never painted:\n" << process.transcript();
+    return false;
+}
+
+std::optional<float> HostedEditor::value(const std::string& id)
+{
+    process.send("get " + id);
+    const auto line = process.takeLineStartingWith("value " + id + " ", kAnswerTimeout);
+    if (! line)
+        return std::nullopt;
+    return std::stof(wordsOf(*line).back());
+}
+
+std::optional<float> HostedEditor::valueOnceItIs(const std::string& id, float expected,
+                                                 std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::optional<float> last;
+    do
+    {
+        last = value(id);
+        if (last == expected)
+            break;
+        std::this_thread::sleep_for(kPollInterval);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return last;
+}
+
+std::optional<juce::Point<int>> HostedEditor::settledEditorSize()
+{
+    const auto isSize = [](const std::string& line) { return line.rfind("editor ", 0) == 0; };
+    while (const auto line = process.takeLine(isSize, kSettleTime))
+    {
+        const auto words = wordsOf(*line);
+        latestEditorSize = juce::Point<int>(std::stoi(words[1]), std::stoi(words[2]));
+    }
+    return latestEditorSize;
+}
+
+bool HostedEditor::click(juce::Point<int> point) const
+{
+    return windowTools.click(window, point.x, point.y);
+}
+
+bool HostedEditor::pressKey(const std::string& key) const
+{
+    return windowTools.pressKey(key);
+}
+
+bool HostedEditor::resizeFromOutside(int width, int height) const
+{
+    return windowTools.resize(window, width, height);
+}
+
+juce::Image HostedEditor::screenshot() const
+{
+    return windowTools.screenshot(area);
+}
+
+std::optional<int> HostedEditor::quit()
+{
+    process.send("quit");
+    return process.waitForExit(kQuitTimeout);
+}

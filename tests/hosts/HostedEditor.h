@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tests/hosts/HostTestSupport.h"
+#include "tests/hosts/WindowTools.h"
+#include "tests/support/InteractiveChild.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// `orbela-host editor` running one format's bundle on a display, driven through its stdin and
+// stdout and, like a person would, through the X tools.
+class HostedEditor
+{
+public:
+    HostedEditor(const FormatUnderTest& format, const std::string& display);
+
+    // Starts the host with the extra arguments and waits for its window and the editor's first
+    // paint; false, with the test failed, when either does not come.
+    bool start(const std::vector<std::string>& extraArguments = {});
+
+    // Waits until the editor has drawn itself into the window.
+    bool waitUntilPainted();
+
+    // The host-visible value of a parameter, read through the host; empty when it does not answer.
+    std::optional<float> value(const std::string& id);
+    // Asks for values until the parameter reaches the expected one or the timeout passes; the last value read.
+    std::optional<float> valueOnceItIs(const std::string& id, float expected, std::chrono::milliseconds timeout);
+
+    // The editor's size once it has stayed the same for a moment after a resize; empty when no size came.
+    std::optional<juce::Point<int>> settledEditorSize();
+
+    // Clicks at a point of the editor, in the window's pixels.
+    bool click(juce::Point<int> point) const;
+    bool pressKey(const std::string& key) const;
+    bool resizeFromOutside(int width, int height) const;
+    // What the editor's window shows now.
+    juce::Image screenshot() const;
+
+    // Sends quit and waits for the host's end; its exit code, or empty if it hangs.
+    std::optional<int> quit();
+
+    InteractiveChild& host() { return process; }
+    const std::string& windowId() const { return window; }
+    const WindowTools& tools() const { return windowTools; }
+
+private:
+    bool readWindowLine();
+
+    const FormatUnderTest format;
+    const WindowTools windowTools;
+    const std::string display;
+    InteractiveChild process;
+    std::string window;
+    juce::Rectangle<int> area;
+    std::optional<juce::Point<int>> latestEditorSize;
+};
