@@ -157,7 +157,8 @@ void Ui::resized()
     const auto w = getWidth();
     const auto h = getHeight();
     lastSize = { w, h };
-    rebuildBackground();
+    // The sky is rendered again by the next paint, once the pixel scale it is shown at is known.
+    layerScale = 0.0f;
 
     langToggle.setBounds(w - 108, 18, 64, 28);
     stage.setBounds(0, 56, w, 340);
