@@ -2,7 +2,6 @@
 
 #include "catalogue/PlaceGroupings.h"
 #include "catalogue/PlaceTable.h"
-#include "editor/ColourAlpha.h"
 #include "editor/UiText.h"
 #include "processor/OrbelaProcessor.h"
 #include "processor/ParameterIds.h"
@@ -19,7 +18,7 @@ juce::RangedAudioParameter& placeParameter(OrbelaProcessor& processor)
     return *processor.apvts.getParameter(ParamId::place);
 }
 
-// Moves from towards to by fraction.
+// The value that lies the given fraction of the way from `from` to `to`.
 template <typename Value>
 Value ease(Value from, Value to, float fraction)
 {
