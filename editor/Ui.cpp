@@ -2,7 +2,6 @@
 
 #include "catalogue/PlaceGroupings.h"
 #include "catalogue/PlaceTable.h"
-#include "editor/ColourAlpha.h"
 #include "editor/UiText.h"
 #include "processor/OrbelaProcessor.h"
 #include "engine/ParameterTable.h"
@@ -19,7 +18,7 @@ juce::RangedAudioParameter& placeParameter(OrbelaProcessor& processor)
     return *processor.apvts.getParameter(ParamId::place);
 }
 
-// Moves from towards to by fraction.
+// The value that lies the given fraction of the way from `from` to `to`.
 template <typename Value>
 Value ease(Value from, Value to, float fraction)
 {
@@ -157,7 +156,8 @@ void Ui::resized()
     const auto w = getWidth();
     const auto h = getHeight();
     lastSize = { w, h };
-    rebuildBackground();
+    // The sky is rendered again by the next paint, once the pixel scale it is shown at is known.
+    layerScale = 0.0f;
 
     langToggle.setBounds(w - 108, 18, 64, 28);
     stage.setBounds(0, 56, w, 340);

@@ -46,8 +46,9 @@ public:
     void setPlace(int place);
 
     OrbelaProcessor& processor;
-    // The sky's cached layers, rendered at layerScale pixels per unit, the scale of the last paint.
-    float layerScale = 2.0f;
+    // The sky's cached layers, rendered at layerScale pixels per unit, the scale of the last paint
+    // (0 when a new layout has made them stale).
+    float layerScale = 0.0f;
     juce::Image sky;
     juce::Image starsFar;
     juce::Image starsNear;

@@ -70,9 +70,7 @@ TEST_P(EditorUnderAutomation, ShowsTheLastValuesAfterDenseAutomation)
     const auto automatedMain = restedScreenshot();
 
     // A new editor on the same values, seen the same way, with the pointer in the same place.
-    host.send("reopen 1");
-    ASSERT_TRUE(host.takeLineStartingWith("reopened ", 30s).has_value()) << host.transcript();
-    ASSERT_TRUE(editor->waitUntilPainted());
+    ASSERT_TRUE(editor->reopen());
     const auto freshMain = restedScreenshot();
     ASSERT_TRUE(editor->click(kAdvancedButton));
     const auto freshPanel = restedScreenshot();

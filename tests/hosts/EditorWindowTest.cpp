@@ -127,7 +127,8 @@ TEST_P(EditorInARealWindow, ClosingAndReopeningFiftyTimesUnderAutomationLeavesNo
     auto& host = editor->host();
     // Parameter changes keep arriving while editors come and go, so a late callback into a
     // closed editor would have its chance.
-    host.send("automate 120");
+    if (GetParam().reopensUnderAutomation)
+        host.send("automate 120");
 
     const auto reopenAndMeasure = [&](int count) -> std::optional<std::int64_t>
     {

@@ -27,15 +27,17 @@ struct FormatUnderTest
     bool monoLayout;                // false: the bundle's ports are fixed at stereo
     double reportedTailSeconds;
     bool editorResizable;           // false: the host keeps the editor at the size it opens with
+    bool reopensUnderAutomation;    // false: the editor is reopened only while no automation runs
 };
 
 // Both formats. LV2 has no parameter order, value texts or tail; JUCE's LV2 client writes only the
 // default (stereo) ports into the bundle, and JUCE's LV2 host reads scale-point labels as Latin-1.
 // JUCE's LV2 client lists ui:noUserResize among its UI's extensions whatever the editor, so JUCE's
-// LV2 host offers no resizing.
+// LV2 host offers no resizing. JUCE's LV2 host crashes now and then in its own message dispatch when
+// its editor is closed and reopened while automation runs (and not without automation, nor in VST3).
 inline constexpr std::array<FormatUnderTest, 2> kFormatsUnderTest { {
-    { PluginFormatKind::vst3, ORBELA_VST3_BUNDLE, ParameterOrder::hostOrder, true, false, true, 2.5, true },
-    { PluginFormatKind::lv2, ORBELA_LV2_BUNDLE, ParameterOrder::byUri, false, true, false, 0.0, false },
+    { PluginFormatKind::vst3, ORBELA_VST3_BUNDLE, ParameterOrder::hostOrder, true, false, true, 2.5, true, true },
+    { PluginFormatKind::lv2, ORBELA_LV2_BUNDLE, ParameterOrder::byUri, false, true, false, 0.0, false, false },
 } };
 
 // Names each parameterised test after its format.

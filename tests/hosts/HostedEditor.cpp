@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +45,19 @@ bool HostedEditor::start(const std::vector<std::string>& extraArguments)
         return false;
     }
     return readWindowLine() && waitUntilPainted();
+}
+
+bool HostedEditor::reopen()
+{
+    process.send("reopen 1");
+    if (! readWindowLine())
+        return false;
+    if (! process.takeLineStartingWith("reopened ", kStartTimeout))
+    {
+        ADD_FAILURE() << "the host did not reopen the editor:\n" << process.transcript();
+        return false;
+    }
+    return waitUntilPainted();
 }
 
 bool HostedEditor::readWindowLine()
@@ -105,12 +119,15 @@ std::optional<float> HostedEditor::valueOnceItIs(const std::string& id, float ex
 std::optional<juce::Point<int>> HostedEditor::settledEditorSize()
 {
     const auto isSize = [](const std::string& line) { return line.rfind("editor ", 0) == 0; };
-    while (const auto line = process.takeLine(isSize, kSettleTime))
-    {
-        const auto words = wordsOf(*line);
-        latestEditorSize = juce::Point<int>(std::stoi(words[1]), std::stoi(words[2]));
-    }
-    return latestEditorSize;
+    while (process.takeLine(isSize, kSettleTime))
+        continue;
+    // The last size reported, which may have come before the window's line.
+    const auto& lines = process.linesSoFar();
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), isSize);
+    if (last == lines.rend())
+        return std::nullopt;
+    const auto words = wordsOf(*last);
+    return juce::Point<int>(std::stoi(words[1]), std::stoi(words[2]));
 }
 
 bool HostedEditor::click(juce::Point<int> point) const

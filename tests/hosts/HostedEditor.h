@@ -20,6 +20,9 @@ public:
     // paint; false, with the test failed, when either does not come.
     bool start(const std::vector<std::string>& extraArguments = {});
 
+    // Closes the editor and opens a new one in a new window, and waits for its first paint.
+    bool reopen();
+
     // Waits until the editor has drawn itself into the window.
     bool waitUntilPainted();
 
@@ -54,5 +57,4 @@ private:
     InteractiveChild process;
     std::string window;
     juce::Rectangle<int> area;
-    std::optional<juce::Point<int>> latestEditorSize;
 };

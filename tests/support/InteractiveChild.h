@@ -37,6 +37,9 @@ public:
     // or empty after the timeout.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
 
+    // The whole lines the child has printed so far, taken or not.
+    const std::vector<std::string>& linesSoFar() const { return lines; }
+
     // Everything the child has printed so far, for failure messages.
     std::string transcript() const;
 

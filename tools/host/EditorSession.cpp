@@ -7,7 +7,7 @@
 namespace
 {
 // Long enough for a few display frames of each editor between a reopening and the next closing.
-constexpr int kReopenStepMilliseconds = 40;
+constexpr int kReopenStepMilliseconds = 100;
 } // namespace
 
 // Alternates closing and opening on a timer, so that the message loop runs between the steps.
@@ -24,8 +24,16 @@ public:
     }
 
 private:
+    // Each editor is hidden a step before it is deleted: JUCE's XEmbedComponent, which both
+    // formats' hosts use, answers a configure event of the plug-in's window with a call to itself
+    // posted for later, which would reach a deleted editor if the window went at once.
     void timerCallback() override
     {
+        if (session.isShowing())
+        {
+            session.hide();
+            return;
+        }
         if (session.isOpen())
         {
             session.close();
@@ -80,6 +88,12 @@ bool EditorSession::open()
                   + juce::String(area.getY()) + " " + juce::String(area.getWidth()) + " "
                   + juce::String(area.getHeight()));
     return true;
+}
+
+void EditorSession::hide()
+{
+    if (window != nullptr)
+        window->setVisible(false);
 }
 
 void EditorSession::close()

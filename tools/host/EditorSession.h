@@ -28,11 +28,14 @@ public:
 
     // Opens the editor in a new window; false when the processor makes none.
     bool open();
+    // Hides the window, keeping the editor.
+    void hide();
     void close();
     bool isOpen() const { return window != nullptr; }
+    bool isShowing() const { return window != nullptr && window->isVisible(); }
 
-    // Closes and reopens the editor count times, letting the message loop run in between, then
-    // reports. Reopenings asked for while some are in progress add to them.
+    // Hides, closes and reopens the editor count times, letting the message loop run between the
+    // steps, then reports. Reopenings asked for while some are in progress add to them.
     void reopen(int count);
 
     // Asks the window for a new size, as a host does when its user drags the window's corner;

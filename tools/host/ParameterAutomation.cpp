@@ -7,6 +7,7 @@ constexpr int kRoundsPerSave = 10;
 constexpr int kRoundsPerLoad = 40;
 constexpr double kPauseMilliseconds = 1.0;
 constexpr double kPollMilliseconds = 20.0;
+constexpr double kFinalValueSpacingMilliseconds = 20.0;
 constexpr juce::int64 kSeed = 1;
 } // namespace
 
@@ -67,6 +68,20 @@ void ParameterAutomation::run()
         counts.saves += save ? 1 : 0;
         counts.loads += load ? 1 : 0;
         wait(kPauseMilliseconds);
+    }
+
+    // A last value for each parameter, one at a time: the host's final word, which a format that
+    // drops changes under a flood (JUCE's LV2 host) still delivers.
+    for (auto* parameter : processor.getParameters())
+    {
+        if (threadShouldExit())
+            return;
+        parameter->beginChangeGesture();
+        parameter->setValueNotifyingHost(random.nextFloat());
+        parameter->endChangeGesture();
+        ++counts.changes;
+        ++counts.gestures;
+        wait(kFinalValueSpacingMilliseconds);
     }
 
     juce::MessageManager::callAsync([target = link, finished = counts]

@@ -17,8 +17,9 @@ struct AutomationCounts
 
 // Moves every parameter of a processor from a thread of its own, as dense host automation does:
 // each round wraps a few random values of every parameter in a gesture, and every few rounds the
-// host saves the state or loads one saved earlier. Saving and loading run on the message thread,
-// which both plug-in formats require, while the thread waits for them.
+// host saves the state or loads one saved earlier; a run ends with one last value for each
+// parameter, spaced out. Saving and loading run on the message thread, which both plug-in formats
+// require, while the thread waits for them.
 class ParameterAutomation : private juce::Thread
 {
 public:
