@@ -17,6 +17,7 @@ constexpr auto kPaintTimeout = 30s;
 constexpr auto kQuitTimeout = 30s;
 // An editor size counts as settled when no other size follows for this long.
 constexpr auto kSettleTime = 700ms;
+constexpr auto kFirstSizeTimeout = 5s;
 constexpr auto kPollInterval = 100ms;
 
 std::vector<std::string> wordsOf(const std::string& line)
@@ -119,8 +120,12 @@ std::optional<float> HostedEditor::valueOnceItIs(const std::string& id, float ex
 std::optional<juce::Point<int>> HostedEditor::settledEditorSize()
 {
     const auto isSize = [](const std::string& line) { return line.rfind("editor ", 0) == 0; };
-    while (process.takeLine(isSize, kSettleTime))
-        continue;
+    // The first report of a resize can take a while on a busy machine; later ones follow closely.
+    if (process.takeLine(isSize, kFirstSizeTimeout))
+    {
+        while (process.takeLine(isSize, kSettleTime))
+            continue;
+    }
     // The last size reported, which may have come before the window's line.
     const auto& lines = process.linesSoFar();
     const auto last = std::find_if(lines.rbegin(), lines.rend(), isSize);

@@ -31,7 +31,8 @@ public:
     // Asks for values until the parameter reaches the expected one or the timeout passes; the last value read.
     std::optional<float> valueOnceItIs(const std::string& id, float expected, std::chrono::milliseconds timeout);
 
-    // The editor's size once it has stayed the same for a moment after a resize; empty when no size came.
+    // The editor's size once it has stayed the same for a moment after the next report of a size
+    // (waited for a few seconds); empty when no size was ever reported.
     std::optional<juce::Point<int>> settledEditorSize();
 
     // Clicks at a point of the editor, in the window's pixels.
