@@ -85,9 +85,7 @@ fuzz-build: deps
 fuzz-deep: fuzz-build
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_DEEP_SECONDS) $(FUZZ_DEEP_RUNS)
 
-# The editor stress among them shows a window on a private X server.
 tsan: deps
-	@scripts/install-deps.sh test
 	@cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DORBELA_TSAN=ON \
 		-DORBELA_PLUGIN_FORMATS=OFF > /dev/null
 	cmake --build build/tsan -j $(JOBS) --target orbela-threads

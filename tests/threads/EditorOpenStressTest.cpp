@@ -1,5 +1,5 @@
 #include "processor/OrbelaProcessor.h"
-#include "processor/ParameterIds.h"
+#include "engine/ParameterTable.h"
 #include "tests/support/VirtualDisplay.h"
 #include "tools/host/EditorRun.h"
 
@@ -43,8 +43,9 @@ TEST(EditorOpenStress, AudioAutomationStateAndReopeningRunWhileTheEditorShows)
                                        plan, kSampleRate, kBlockSize);
         EXPECT_TRUE(shown);
         EXPECT_EQ(processor.getActiveEditor(), nullptr) << "an editor outlived its window";
-        for (const char* id : kParamIds)
+        for (const auto& parameter : kParameters)
         {
+            const char* id = parameter.id;
             const float value = processor.paramValues.at(id)->load();
             const auto range = processor.apvts.getParameterRange(id);
             EXPECT_TRUE(value >= range.start && value <= range.end) << id << " = " << value;
