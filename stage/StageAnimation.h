@@ -4,6 +4,7 @@
 #include "stage/WireModel.h"
 
 #include <array>
+#include <atomic>
 #include <vector>
 
 class OrbelaProcessor;
@@ -75,4 +76,19 @@ struct StageAnimation
     bool dragging = false;
     float pointerX = 0.0f; // -1..1 across the editor
     float pointerY = 0.0f; // -1..1 down the editor
+
+private:
+    void turnToPlace(int place);
+    void analyseScope();
+    void followLevels(float c);
+    void detectBeat();
+    void pushFromModelCentre(float strength);
+    void settle(float c);
+    void ageRings(float c);
+    void easeCarousel(float c, float amount);
+    void easeGhosts(float c);
+    void moveParticles(float c);
+
+    const std::atomic<float>& rawPlace;
+    const std::atomic<float>& rawAmount;
 };
