@@ -215,6 +215,48 @@ TEST_F(StageAnimationTest, PlaceChangeWhileDraggingLeavesTheTargetToTheDrag)
     EXPECT_NEAR(s.carouselPosition - before, (5.8f - before) * (1.0f - std::exp(-18.0f * kFrame)), 1e-5f);
 }
 
+// Neighbours within 0.6 places show fully, beyond 1.9 not at all; the current place never does.
+TEST_F(StageAnimationTest, GhostsShowTheNeighboursOfTheCarouselPosition)
+{
+    auto& s = open(0.0f, 100.0f);
+    setReal(ParamId::place, 1.0f);
+    s.step(kFrame);
+    // Fading in is slow (rate 2.5) and the carousel has hardly left place 0, which is a ghost now.
+    EXPECT_GT(s.ghostWeight[0], 0.0f);
+    EXPECT_LT(s.ghostWeight[0], 1.0f - std::exp(-2.5f * kFrame) + 1e-6f);
+
+    play(silence, 6.0f);
+    const float neighbour = 1.0f - (1.0f - 0.6f) / 1.3f;
+    const struct
+    {
+        size_t place;
+        float weight;
+    } cases[] = { { 0, neighbour }, { 1, 0.0f }, { 2, neighbour }, { 3, 0.0f }, { 99, 0.0f }, { 50, 0.0f } };
+    for (const auto& c : cases)
+        EXPECT_NEAR(s.ghostWeight[c.place], c.weight, 1e-5f) << c.place;
+
+    // Fading out is fast (rate 9): the place the carousel turns to leaves the ghosts at once.
+    setReal(ParamId::place, 2.0f);
+    s.step(kFrame);
+    EXPECT_NEAR(s.ghostWeight[2], neighbour * std::exp(-9.0f * kFrame), 1e-5f);
+}
+
+// The fifth category's places rise three times as high with the same bass.
+TEST_F(StageAnimationTest, BassLiftsTheFifthCategoryThreeTimesAsHigh)
+{
+    const auto bass = [](long n) { return float(0.5 * std::sin(double(n) * 0.006)); };
+    float lifts[2] {};
+    const float places[] = { 12.0f, 42.0f };
+    for (int i = 0; i < 2; ++i)
+    {
+        auto& s = open(places[i], 100.0f);
+        play(bass, 2.0f);
+        EXPECT_GT(s.lowSmooth, 0.5f);
+        lifts[i] = s.lift;
+    }
+    EXPECT_NEAR(lifts[1] / lifts[0], 3.0f, 1e-3f);
+}
+
 TEST_F(StageAnimationTest, SlowFramesAdvanceTheParticlesByOneThirtiethOfASecond)
 {
     for (const float slow : { 0.1f, 0.5f })
@@ -291,29 +333,33 @@ TEST_F(StageAnimationTest, TheFirstFrameOnlyRecordsTheRingPosition)
     EXPECT_GT(s.lowEnvelope, 0.0f);
 }
 
-// Between two frames more than a whole ring may pass; only the latest gap modulo the ring is read.
-TEST_F(StageAnimationTest, AGapOfMoreThanTheRingIsReadModuloItsSize)
+// Between two frames the writer may pass the end of the ring, or more than a whole ring may pass;
+// only the latest gap modulo the ring's size is read.
+TEST_F(StageAnimationTest, TheGapSinceTheLastFrameIsReadModuloTheRing)
 {
     const struct
     {
         const char* name;
+        int from;
         int loud;
         int quiet;
         bool heard;
     } cases[] = {
-        { "10000 samples ending in 2000 quiet ones: the 1808 read are quiet", 8000, 2000, false },
-        { "a whole ring of loud samples reads as no samples", 4096, 0, false },
-        { "10000 loud samples: the last 1808 are read", 10000, 0, true },
+        { "2000 loud samples across the end of the ring are read", 3000, 2000, 0, true },
+        { "10000 samples ending in 2000 quiet ones: the 1808 read are quiet", 0, 8000, 2000, false },
+        { "a whole ring of loud samples reads as no samples", 100, 4096, 0, false },
+        { "10000 loud samples: the last 1808 are read", 0, 10000, 0, true },
     };
     for (const auto& c : cases)
     {
+        processor.scopeWritePos.store(c.from);
         auto& s = open(0.0f, 100.0f);
         s.step(kFrame);
         publish([](long n) { return float(0.9 * std::sin(double(n) * 0.01)); }, c.loud);
         if (c.quiet > 0)
             publish(silence, c.quiet);
         s.step(kFrame);
-        EXPECT_EQ(s.analysisReadIndex, processor.scopeWritePos.load()) << c.name;
+        EXPECT_EQ(s.analysisReadIndex, (c.from + c.loud + c.quiet) % kScopeSize) << c.name;
         EXPECT_EQ(s.lowEnvelope > 0.0f, c.heard) << c.name;
         EXPECT_TRUE(std::isfinite(s.lowPole2) && std::isfinite(s.highPole)) << c.name;
     }
