@@ -4,6 +4,7 @@
 #include "engine/ParameterTable.h"
 #include "processor/OrbelaProcessor.h"
 #include "stage/PlaceModels.h"
+#include "stage/StageCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +16,6 @@ constexpr float kLongestStep = 1.0f / 30.0f;
 
 constexpr size_t kMaxRings = 6;
 constexpr float kRingLife = 1.1f; // seconds
-
-constexpr float kCarouselRadius = 3.0f;
-constexpr float kRadiansPerPlace = 0.78f;
 
 // 2 pi times the band edges: 120 Hz below, 4 kHz above; the envelopes release over 120 ms.
 constexpr float kLowBandOmega = 753.98395f;
@@ -35,34 +33,16 @@ float length(const Vec3& v)
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
-// Where on the carousel the current model stands, turned to face the carousel's centre and shrunk
-// as it moves away from the front.
-struct CarouselPlacement
+// How many places (wrapped, -50..50) a place stands from where the carousel faces.
+float offsetOf(int place, float carouselPosition)
 {
-    explicit CarouselPlacement(float distance)
-    {
-        const float a = distance * kRadiansPerPlace;
-        const float b = -1.2f * a;
-        sinA = std::sin(a);
-        cosA = std::cos(a);
-        sinB = std::sin(b);
-        cosB = std::cos(b);
-        scale = 1.0f - 0.58f * std::min(std::abs(distance), 1.0f);
-    }
-
-    Vec3 place(const Vec3& u) const
-    {
-        return { scale * (u.x * cosB + u.z * sinB) + kCarouselRadius * sinA, scale * u.y,
-                 scale * (u.z * cosB - u.x * sinB) + kCarouselRadius * (cosA - 1.0f) };
-    }
-
-    float sinA, cosA, sinB, cosB, scale;
-};
+    return wrapPlaces(static_cast<float>(place) - carouselPosition);
+}
 } // namespace
 
 float wrapPlaces(float x)
 {
-    float r = std::fmod(x, static_cast<float>(kPlaceCount));
+    float r = std::fmod(x, 100.0f);
     if (r < -50.0f)
         r += 100.0f;
     if (r > 50.0f)
@@ -158,6 +138,7 @@ void StageAnimation::analyseScope()
 
     // The ring's size is a power of two, so masking is the modulo, negative differences included;
     // a gap of more than one ring is seen modulo its size.
+    static_assert((kScopeSize & (kScopeSize - 1)) == 0);
     constexpr int mask = kScopeSize - 1;
     const int writePos = processor.scopeWritePos.load() & mask;
     if (analysisReadIndex >= 0)
@@ -209,8 +190,9 @@ void StageAnimation::detectBeat()
 
 void StageAnimation::pushFromModelCentre(float strength)
 {
-    const float a = wrapPlaces(static_cast<float>(currentPlace) - carouselPosition) * kRadiansPerPlace;
-    const Vec3 centre { kCarouselRadius * std::sin(a), -0.15f, kCarouselRadius * (std::cos(a) - 1.0f) };
+    // About the middle of a scene's height, so the cloud bursts evenly up and down.
+    auto centre = CarouselPlacement(offsetOf(currentPlace, carouselPosition)).centre;
+    centre.y = -0.15f;
     for (size_t j = 0; j < static_cast<size_t>(kParticleCount); ++j)
     {
         const Vec3 d { positions[j].x - centre.x, positions[j].y - centre.y, positions[j].z - centre.z };
@@ -257,7 +239,7 @@ void StageAnimation::easeGhosts(float c)
     for (int i = 0; i < kPlaceCount; ++i)
     {
         // Fully shown within 0.6 places of the carousel position, gone beyond 1.9.
-        const float distance = std::abs(wrapPlaces(static_cast<float>(i) - carouselPosition));
+        const float distance = std::abs(offsetOf(i, carouselPosition));
         const float target = i == currentPlace ? 0.0f : std::clamp(1.0f - (distance - 0.6f) / 1.3f, 0.0f, 1.0f);
         auto& weight = ghostWeight[static_cast<size_t>(i)];
         ease(weight, target, target > weight ? 2.5f : 9.0f, c);
@@ -266,7 +248,7 @@ void StageAnimation::easeGhosts(float c)
 
 void StageAnimation::moveParticles(float c)
 {
-    const CarouselPlacement placement(wrapPlaces(static_cast<float>(currentPlace) - carouselPosition));
+    const CarouselPlacement placement(offsetOf(currentPlace, carouselPosition));
     const auto& place = placeModels[static_cast<size_t>(currentPlace)];
     for (size_t j = 0; j < static_cast<size_t>(kParticleCount); ++j)
     {
