@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -112,7 +113,9 @@ int shownLink(const StageAnimation& animation, int j, float modelScale)
 }
 
 StageLayers::StageLayers()
-    : projected(kParticleCount), linkTargets(static_cast<size_t>(kParticleCount)), chainInner(static_cast<size_t>(kParticleCount))
+    : projected(static_cast<size_t>(kParticleCount)),
+      linkTargets(static_cast<size_t>(kParticleCount)),
+      linkedTo(static_cast<size_t>(kParticleCount))
 {
     loop.preallocateSpace(kLineCoords * (kTrackSegments + 1));
     frontLinks.preallocateSpace(kLineCoords * kParticleCount);
@@ -197,21 +200,22 @@ void StageLayers::paintLinks(juce::Graphics& g, const StageAnimation& animation,
 {
     for (int j = 0; j < kParticleCount; ++j)
         linkTargets[static_cast<size_t>(j)] = shownLink(animation, j, frame.scale);
-    std::fill(chainInner.begin(), chainInner.end(), false);
+    std::fill(linkedTo.begin(), linkedTo.end(), false);
     for (const int k : linkTargets)
         if (k >= 0)
-            chainInner[static_cast<size_t>(k)] = true;
+            linkedTo[static_cast<size_t>(k)] = true;
 
     frontLinks.clear();
     backLinks.clear();
     int frontEnd = -1;
     int backEnd = -1;
-    // Follows the links from particle j for as long as they go on, each into the path its start's
-    // depth chooses; a line that starts where its path ended continues it.
+    // Follows the links from particle j for as long as they go on, taking each once, into the path
+    // its start's depth chooses; a line that starts where its path ended continues it.
     const auto follow = [&](int j) {
-        for (int at = j, k = linkTargets[static_cast<size_t>(at)]; k >= 0; at = k, k = linkTargets[static_cast<size_t>(at)])
+        int at = j;
+        while (linkTargets[static_cast<size_t>(at)] >= 0)
         {
-            linkTargets[static_cast<size_t>(at)] = -1;
+            const int k = std::exchange(linkTargets[static_cast<size_t>(at)], -1);
             const auto& a = projected[static_cast<size_t>(at)];
             const auto& b = projected[static_cast<size_t>(k)];
             const bool inFront = a.depth > frame.frontDepth;
@@ -221,11 +225,12 @@ void StageLayers::paintLinks(juce::Graphics& g, const StageAnimation& animation,
                 path.startNewSubPath(a.x, a.y);
             path.lineTo(b.x, b.y);
             end = k;
+            at = k;
         }
     };
-    // Chains first from their starts, then whatever is left (closed loops).
+    // Chains from their first particle, then whatever is left (closed loops).
     for (int j = 0; j < kParticleCount; ++j)
-        if (! chainInner[static_cast<size_t>(j)])
+        if (! linkedTo[static_cast<size_t>(j)])
             follow(j);
     for (int j = 0; j < kParticleCount; ++j)
         follow(j);

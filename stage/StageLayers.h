@@ -59,7 +59,7 @@ private:
     // The links shown this paint, strung into chains so that a line of the model is stroked as one
     // polyline (round joints in place of two round ends per link: the same outline, far fewer edges).
     std::vector<int> linkTargets;
-    std::vector<bool> chainInner; // whether a shown link ends at the particle
+    std::vector<bool> linkedTo; // whether a shown link ends at the particle
     juce::Path loop;                    // the track, the floor and each ring in turn
     juce::Path ghost;
     juce::Path frontLinks;

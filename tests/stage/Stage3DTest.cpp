@@ -307,6 +307,49 @@ TEST_F(Stage3DTest, LinksShowOnlyWithinOneModelAndWhileBothEndsAreNearTheirPlace
     EXPECT_EQ(shownLink(a, 0, 1.0f), -1) << "a point without a link";
 }
 
+// Every shown link is drawn once the links are strung into polylines: an open chain, and a closed
+// loop that has no first particle.
+TEST_F(Stage3DTest, DrawsEveryLinkOfChainsAndClosedLoops)
+{
+    auto& a = stage.animation;
+    auto& model = a.placeModels[static_cast<size_t>(a.currentPlace)];
+    const std::vector<Vec3> points { { -0.5f, 0.0f, 0.5f },  { 0.5f, 0.0f, 0.5f },  { 0.5f, 0.5f, 0.5f },
+                                     { -0.5f, 0.5f, 0.5f },  { -0.5f, -0.5f, 0.5f }, { 0.0f, -0.5f, 0.5f },
+                                     { 0.5f, -0.5f, 0.5f } };
+    const std::vector<int> links { 1, 2, 3, 0, 5, 6, -1 };
+    for (size_t j = 0; j < static_cast<size_t>(kParticleCount); ++j)
+    {
+        model.points[j] = j < points.size() ? points[j] : Vec3 { 0.0f, 0.25f, -1.0f };
+        model.links[j] = j < links.size() ? links[j] : -1;
+        a.positions[j] = model.points[j];
+        a.velocities[j] = {};
+    }
+    a.shownAmount = 1.0f;
+    a.carouselPosition = static_cast<float>(a.currentPlace);
+
+    juce::Image image(juce::Image::ARGB, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), true);
+    {
+        juce::Graphics g(image);
+        stage.paint(g);
+    }
+    const StageCamera camera(cameraYawOf(a), cameraPitchOf(a), a.punch, kStageWidth, kStageHeight);
+    for (size_t j = 0; j < links.size(); ++j)
+    {
+        if (links[j] < 0)
+            continue;
+        const auto from = camera.project(points[j]);
+        const auto to = camera.project(points[static_cast<size_t>(links[j])]);
+        // A thin line may straddle two rows of pixels: the brightest pixel around its middle.
+        const int x = juce::roundToInt(0.5f * (from.x + to.x));
+        const int y = juce::roundToInt(0.5f * (from.y + to.y));
+        int alpha = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                alpha = std::max(alpha, static_cast<int>(image.getPixelAt(x + dx, y + dy).getAlpha()));
+        EXPECT_GT(alpha, 80) << "link from " << j; // the faint glow alone stays near 10
+    }
+}
+
 // The stage paints the cloud over whatever lies behind it: lit in the middle, untouched in the corners.
 TEST_F(Stage3DTest, PaintsTheCloudInTheMiddleAndNoBackground)
 {
