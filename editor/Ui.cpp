@@ -29,6 +29,7 @@ Value ease(Value from, Value to, float fraction)
 Ui::Ui(OrbelaProcessor& owner)
     : processor(owner),
       amountSlider(owner.apvts),
+      stage(owner),
       langToggle(owner),
       advanced(owner),
       menu(owner),
@@ -188,7 +189,7 @@ void Ui::paint(juce::Graphics& g)
 {
     const juce::Point<float> centre { static_cast<float>(getWidth() / 2), static_cast<float>(getHeight() / 2) };
     const auto parallax = juce::Point<float>((pointer.x - centre.x) / centre.x, (pointer.y - centre.y) / centre.y);
-    const auto pulse = std::max(0.36f * stage.lowSmooth, levelGlow);
+    const auto pulse = std::max(0.36f * stage.animation.lowSmooth, levelGlow);
 
     if (const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor(); ! juce::exactlyEqual(pixelScale, layerScale))
     {
@@ -299,8 +300,8 @@ void Ui::onFrame(double t)
     hoverAmount = ease(hoverAmount, hoverTarget, pointerFraction);
     levelGlow = ease(levelGlow, juce::jlimit(0.0f, 1.0f, 1.4f * processor.peakLevel.load()), 1.0f - std::exp(-8.0f * dt));
 
-    stage.pointerX = 2.0f * pointer.x / w - 1.0f;
-    stage.pointerY = 2.0f * pointer.y / h - 1.0f;
+    stage.animation.pointerX = 2.0f * pointer.x / w - 1.0f;
+    stage.animation.pointerY = 2.0f * pointer.y / h - 1.0f;
     stage.step(dt);
 
     refresh();

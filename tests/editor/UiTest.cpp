@@ -335,7 +335,7 @@ TEST_F(UiTest, FramesEaseThePointerHomeAndTheGlowToTheOutputLevel)
         ui.onFrame(7.0 + frame / 60.0);
     EXPECT_NEAR(ui.levelGlow, 0.7f, 1.0e-3f);
     EXPECT_NEAR(ui.pointer.y, 243.6f, 1.0e-3f);
-    EXPECT_NEAR(ui.stage.pointerY, 2.0f * 243.6f / 580.0f - 1.0f, 1.0e-4f);
+    EXPECT_NEAR(ui.stage.animation.pointerY, 2.0f * 243.6f / 580.0f - 1.0f, 1.0e-4f);
     EXPECT_FLOAT_EQ(ui.hoverAmount, 0.0f);
 
     processor.peakLevel = 0.0f;
