@@ -11,6 +11,7 @@
 #   make editor-asan      the editor closed and reopened in real windows, all built with AddressSanitizer
 #   make screenshots      pictures of the editor and its panels at 1x and 2x into build/screenshots
 #   make soak             SOAK_HOURS of simulated automation torture through the processor (Release)
+#   make capture          a film of the editor playing the demo clip through a few places (build/capture)
 #   make stage-pictures   the stage's wire models as PNGs in STAGE_PICTURES_DIR (PLACES="90 95": only those)
 
 CONFIG ?= Release
@@ -36,7 +37,7 @@ else
   $(error CONFIG must be Release, Debug or Asan)
 endif
 
-.PHONY: demo test build install bench fuzz fuzz-build fuzz-deep tsan editor-asan screenshots soak stage-pictures \
+.PHONY: demo test build install bench fuzz fuzz-build fuzz-deep tsan editor-asan screenshots capture soak stage-pictures \
 	deps configure clean
 
 deps:
@@ -102,6 +103,11 @@ editor-asan: deps
 screenshots: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-tests
 	DISPLAY= $(BUILD_DIR)/tests/orbela-tests --gtest_filter='*Snapshot*'
+
+capture: configure
+	@scripts/install-deps.sh capture
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-host orbela-render ORBELA_VST3
+	tools/capture/capture-stage.sh $(BUILD_DIR)
 
 soak: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target orbela-soak

@@ -16,6 +16,8 @@ screenshot=${3:-$build/standalone.png}
 standalone=$build/ORBELA_artefacts/Release/Standalone/ORBELA
 warm_up=3
 
+source "$root/scripts/private-x-server.sh"
+
 for tool in Xvfb xdotool xprop import; do
     command -v "$tool" > /dev/null || { echo "$0: needs $tool" >&2; exit 1; }
 done
@@ -32,22 +34,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it accepts clients; it keeps its
-# atoms when the last client leaves.
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1200x24 3> "$work/display" 2> "$work/xvfb.log" &
-x_server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "$0: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
-# JUCE looks up the window-manager protocol atoms without creating them, which a desktop's window
-# manager would have done; naming each as a root property creates it.
-for atom in WM_PROTOCOLS WM_TAKE_FOCUS WM_DELETE_WINDOW _NET_WM_PING WM_CHANGE_STATE WM_STATE \
-    _NET_WM_WINDOW_TYPE _NET_WM_STATE _NET_WM_STATE_HIDDEN; do
-    xprop -root -f "$atom" 8s -set "$atom" "" && xprop -root -remove "$atom"
-done
+start_private_x_server "$work"
 
 # A home of its own keeps the Standalone's settings and the plug-in's language out of the user's.
 mkdir -p "$work/home"

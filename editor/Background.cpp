@@ -3,7 +3,9 @@
 #include "editor/ColourAlpha.h"
 #include "stage/Palette.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -128,22 +130,60 @@ juce::Image renderVignette(int width, int height, float pixelScale)
     return canvas.image;
 }
 
-void drawLayer(juce::Graphics& g, const juce::Image& layer, juce::Point<float> topLeft, float pixelScale)
+namespace
+{
+// Tiles are bands of kTileSide pixel rows cut into runs of kTileSide-pixel cells with ink: smaller
+// tiles cost more draw calls than the clear pixels they skip.
+constexpr int kTileSide = 16;
+
+std::vector<CachedLayer::Tile> inkedTiles(const juce::Image& image)
+{
+    if (! image.hasAlphaChannel())
+        return { { image, {} } };
+
+    std::vector<CachedLayer::Tile> tiles;
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+    const int columns = (pixels.width + kTileSide - 1) / kTileSide;
+    std::vector<bool> inked(static_cast<size_t>(columns));
+    for (int top = 0; top < pixels.height; top += kTileSide)
+    {
+        std::fill(inked.begin(), inked.end(), false);
+        const int bottom = std::min(top + kTileSide, pixels.height);
+        for (int y = top; y < bottom; ++y)
+        {
+            const auto* row = pixels.getLinePointer(y);
+            for (int x = 0; x < pixels.width; ++x)
+                if (row[x * pixels.pixelStride + juce::PixelARGB::indexA] != 0)
+                    inked[static_cast<size_t>(x / kTileSide)] = true;
+        }
+        for (int column = 0; column < columns;)
+        {
+            if (! inked[static_cast<size_t>(column)])
+            {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && inked[static_cast<size_t>(column)])
+                ++column;
+            const juce::Rectangle<int> area(first * kTileSide, top, std::min(column * kTileSide, pixels.width) - first * kTileSide,
+                                            bottom - top);
+            tiles.push_back({ image.getClippedImage(area), area.getPosition() });
+        }
+    }
+    return tiles;
+}
+} // namespace
+
+CachedLayer::CachedLayer(juce::Image layer) : image(std::move(layer)), tiles(inkedTiles(image)) {}
+
+void drawLayer(juce::Graphics& g, const CachedLayer& layer, juce::Point<float> topLeft, float pixelScale)
 {
     const juce::Graphics::ScopedSaveState state(g);
     g.addTransform(juce::AffineTransform::scale(1.0f / pixelScale));
-    g.drawImageAt(layer, juce::roundToInt(topLeft.x * pixelScale), juce::roundToInt(topLeft.y * pixelScale));
-}
-
-void paintSpotlight(juce::Graphics& g, juce::Point<float> pointer, float pulse, float hover)
-{
-    const auto radius = 260.0f + 60.0f * pulse;
-    const auto alpha = (0.35f + 0.65f * hover) * (0.05f + 0.06f * pulse);
-    juce::ColourGradient gradient(atOpacity(Palette::violet, alpha), pointer, atOpacity(Palette::violet, 0.0),
-                                  pointer.translated(radius, 0.0f), true);
-    gradient.addColour(0.4, atOpacity(Palette::cyan, 0.35 * alpha));
-    g.setGradientFill(gradient);
-    fillCircle(g, pointer, 2.0f * radius);
+    const juce::Point<int> origin { juce::roundToInt(topLeft.x * pixelScale), juce::roundToInt(topLeft.y * pixelScale) };
+    for (const auto& tile : layer.tiles)
+        g.drawImageAt(tile.pixels, origin.x + tile.origin.x, origin.y + tile.origin.y);
 }
 
 void paintDust(juce::Graphics& g, const std::vector<DustMote>& dust, const DustFrame& frame)

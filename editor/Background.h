@@ -5,7 +5,7 @@
 #include <vector>
 
 // The night sky behind the editor: layers rendered once per size and pixel scale (gradient, stars,
-// glows, vignette, dust records) and the parts drawn every frame (spotlight, dust). The layers are
+// glows, vignette, dust records) and the dust drawn every frame. The layers are
 // rendered at the pixel scale they are shown at, so that a frame only blends them at whole-pixel
 // offsets: resampling them every frame took most of a frame's time.
 
@@ -53,13 +53,26 @@ juce::Image renderGlow(int width, int height, float pixelScale);
 // The dark vignette over width × height units, pixelScale pixels per unit.
 juce::Image renderVignette(int width, int height, float pixelScale);
 
+// A cached layer cut into the tiles that hold any ink: the star layers are almost all clear and
+// the vignette is clear in the middle, so a frame blends only the tiles that can change a pixel.
+struct CachedLayer
+{
+    CachedLayer() = default;
+    explicit CachedLayer(juce::Image layer);
+
+    struct Tile
+    {
+        juce::Image pixels; // a window onto image, sharing its pixels
+        juce::Point<int> origin;
+    };
+
+    juce::Image image;
+    std::vector<Tile> tiles;
+};
+
 // Draws a layer rendered at pixelScale with its top-left corner at topLeft (units), snapped to the
 // nearest pixel so that it is blended without resampling.
-void drawLayer(juce::Graphics& g, const juce::Image& layer, juce::Point<float> topLeft, float pixelScale);
-
-// The spotlight around the pointer; pulse (0..1) follows the music, hover (0..1) the pointer's
-// presence over the editor.
-void paintSpotlight(juce::Graphics& g, juce::Point<float> pointer, float pulse, float hover);
+void drawLayer(juce::Graphics& g, const CachedLayer& layer, juce::Point<float> topLeft, float pixelScale);
 
 // Where the dust stands and glows this frame: the parallax offset (−1..1 per axis) shifts it, and
 // while the pointer is inside, motes within 150 units are pushed away and brightened.

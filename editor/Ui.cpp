@@ -34,7 +34,12 @@ Ui::Ui(OrbelaProcessor& owner)
       advanced(owner),
       menu(owner),
       placeDots(owner.apvts),
-      placeAttachment(placeParameter(owner), [this](float) { repaint(); })
+      placeAttachment(placeParameter(owner),
+                      [this](float)
+                      {
+                          repaint();
+                          menu.repaint(); // it marks the current place
+                      })
 {
     menu.onPick = [this](int place) {
         setPlace(place);
@@ -57,6 +62,10 @@ Ui::Ui(OrbelaProcessor& owner)
     setWantsKeyboardFocus(true);
     addChildComponent(advanced);
     addChildComponent(menu);
+    // The panels are mostly text, which costs more to draw than to blend: they are painted again
+    // only when something in them changes, not at every frame of the sky behind them.
+    advanced.setBufferedToImage(true);
+    menu.setBufferedToImage(true);
 
     placesButton.onClick = [this] { openOrCloseBrowser(); };
     advancedButton.onClick = [this] { openOrCloseAdvanced(); };
@@ -177,12 +186,14 @@ void Ui::rebuildBackground()
     const auto w = getWidth();
     const auto h = getHeight();
     juce::Random random(kSkySeed);
-    sky = renderSky(w, h, layerScale);
-    starsFar = renderStarLayer(random, w, h, kFarStars, layerScale);
-    starsNear = renderStarLayer(random, w, h, kNearStars, layerScale);
+    sky = CachedLayer(renderSky(w, h, layerScale));
+    starsFar = CachedLayer(renderStarLayer(random, w, h, kFarStars, layerScale));
+    starsNear = CachedLayer(renderStarLayer(random, w, h, kNearStars, layerScale));
     scatterDust(dust, random, w, h);
-    glow = renderGlow(w, h, layerScale);
-    vignette = renderVignette(w, h, layerScale);
+    glow = CachedLayer(renderGlow(w, h, layerScale));
+    vignette = CachedLayer(renderVignette(w, h, layerScale));
+    backdrop.clear();
+    spotlight.clear();
 }
 
 void Ui::paint(juce::Graphics& g)
@@ -196,16 +207,12 @@ void Ui::paint(juce::Graphics& g)
         layerScale = pixelScale;
         rebuildBackground();
     }
-    drawLayer(g, sky, {}, layerScale);
-
-    g.setOpacity(0.85f + 0.15f * pulse);
-    drawLayer(g, glow, { std::trunc(-60.0f - 22.0f * parallax.x), std::trunc(-60.0f - 22.0f * parallax.y) }, layerScale);
-    g.setOpacity(1.0f);
-
+    backdrop.draw(g, sky, glow, { std::trunc(-60.0f - 22.0f * parallax.x), std::trunc(-60.0f - 22.0f * parallax.y) },
+                  0.85f + 0.15f * pulse, layerScale);
     drawLayer(g, starsFar, { -60.0f - 8.0f * parallax.x, -60.0f - 8.0f * parallax.y }, layerScale);
     drawLayer(g, starsNear, { -60.0f - 20.0f * parallax.x, -60.0f - 20.0f * parallax.y }, layerScale);
 
-    paintSpotlight(g, pointer, pulse, hoverAmount);
+    spotlight.draw(g, pointer, pulse, hoverAmount, layerScale);
     paintDust(g, dust, { parallax, pointer, pointerInside, dustClock });
     drawLayer(g, vignette, {}, layerScale);
 

@@ -3,6 +3,7 @@
 #include "editor/Advanced.h"
 #include "editor/AmountSlider.h"
 #include "editor/Arrow.h"
+#include "editor/BackdropCache.h"
 #include "editor/Background.h"
 #include "editor/Dots.h"
 #include "editor/LangToggle.h"
@@ -49,12 +50,14 @@ public:
     // The sky's cached layers, rendered at layerScale pixels per unit, the scale of the last paint
     // (0 when a new layout has made them stale).
     float layerScale = 0.0f;
-    juce::Image sky;
-    juce::Image starsFar;
-    juce::Image starsNear;
-    juce::Image glow;
-    juce::Image vignette;
+    CachedLayer sky;
+    CachedLayer starsFar;
+    CachedLayer starsNear;
+    CachedLayer glow;
+    CachedLayer vignette;
     std::vector<DustMote> dust;
+    BackdropCache backdrop;
+    SpotlightCache spotlight;
     juce::Point<int> lastSize; // width and height at the last layout
     AmountSlider amountSlider;
     Stage3D stage;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and tools need, skipping those already present.
-# Usage: scripts/install-deps.sh [build|test|fuzz|all]
+# Usage: scripts/install-deps.sh [build|test|fuzz|capture|all]
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
@@ -13,14 +13,17 @@ build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
 # xwininfo lists the windows.
 host_pkgs=(lilv-utils serdi jalv jackd2 xvfb python3 xdotool imagemagick x11-utils)
 extra_pkgs=(xauth)
+# Filming the editor (`make capture`).
+capture_pkgs=(xvfb xdotool x11-utils ffmpeg)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
 
 case "${1:-build}" in
     build) wanted=("${build_pkgs[@]}") ;;
     test) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}") ;;
     fuzz) wanted=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
-    all) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
-    *) echo "usage: $0 [build|test|fuzz|all]" >&2; exit 2 ;;
+    capture) wanted=("${build_pkgs[@]}" "${capture_pkgs[@]}") ;;
+    all) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}" "${capture_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|test|fuzz|capture|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,5 +1,6 @@
 #include "tools/host/EditorCommand.h"
 
+#include "tools/host/AudioFileIo.h"
 #include "tools/host/BlockProcessing.h"
 #include "tools/host/EditorRun.h"
 #include "tools/host/HostConsole.h"
@@ -30,6 +31,22 @@ HostExitCode runEditor(const HostOptions& options)
     }
 
     EditorPlan plan;
+    if (options.musicToPlay)
+    {
+        AudioFileContents music;
+        if (const auto read = readAudioFile(*options.musicToPlay, music); read.failed())
+        {
+            printHostMessage(read.getErrorMessage());
+            return HostExitCode::failure;
+        }
+        if (! juce::approximatelyEqual(music.sampleRate, kSampleRate))
+        {
+            printHostMessage("--play needs a file at 48 kHz; " + options.musicToPlay->getFileName() + " is at "
+                             + juce::String(music.sampleRate) + " Hz");
+            return HostExitCode::failure;
+        }
+        plan.music = std::move(music.samples);
+    }
     if (options.windowSize)
         plan.windowSize = juce::Point<int>(options.windowSize->width, options.windowSize->height);
     plan.reopenCount = options.reopenCount;

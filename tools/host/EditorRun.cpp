@@ -31,7 +31,7 @@ private:
 bool runEditorOn(juce::AudioProcessor& processor, EditorSession::ParameterFinder findParameter,
                  const EditorPlan& plan, double sampleRate, int blockSize)
 {
-    PacedAudioThread audio(processor, sampleRate, blockSize);
+    PacedAudioThread audio(processor, plan.music, sampleRate, blockSize);
     audio.start();
 
     EditorSession session(processor, std::move(findParameter));

@@ -12,6 +12,7 @@ struct EditorPlan
     double automationSeconds = 0.0;
     std::optional<double> quitAfterSeconds;
     bool readCommandsFromStdin = true;
+    juce::AudioBuffer<float> music; // looped at the session's rate; empty plays a music-like signal
 };
 
 // Runs a prepared stereo processor at real-time pace on its own thread and shows its editor until

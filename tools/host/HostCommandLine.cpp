@@ -44,6 +44,10 @@ juce::String applyOption(const juce::String& name, const juce::String& value, Ho
     {
         options.stateToSave = resolvePath(value);
     }
+    else if (name == "--play")
+    {
+        options.musicToPlay = resolvePath(value);
+    }
     else if (name == "--rounds")
     {
         const auto rounds = parseNumber<int>(value);
@@ -113,7 +117,7 @@ bool takesOption(HostCommand command, const juce::String& name)
 {
     const juce::StringArray processOnly { "--tail", "--state", "--save-state" };
     const juce::StringArray compareOnly { "--rounds", "--seconds" };
-    const juce::StringArray editorOnly { "--size", "--reopen", "--automate", "--quit-after" };
+    const juce::StringArray editorOnly { "--size", "--reopen", "--automate", "--quit-after", "--play" };
     if (processOnly.contains(name))
         return command == HostCommand::process;
     if (compareOnly.contains(name))
@@ -273,7 +277,7 @@ juce::String hostHelpText()
            "                                                         through JUCE's reverb (large room), taking\n"
            "                                                         turns, and print the CPU time of each\n"
            "orbela-host editor (vst3|lv2) BUNDLE [--size WxH] [--reopen N] [--automate S] [--quit-after S]\n"
-           "                   [--block N] [--ID VALUE]...\n"
+           "                   [--play FILE] [--block N] [--ID VALUE]...\n"
            "                                                         run the plug-in on music at 48 kHz on an\n"
            "                                                         audio thread and show its editor in a window\n"
            "\n"
@@ -290,6 +294,7 @@ juce::String hostHelpText()
            "  --automate S        editor: move every parameter from another thread for S seconds, with\n"
            "                      gestures, state saves and loads\n"
            "  --quit-after S      editor: quit after S seconds\n"
+           "  --play FILE         editor: loop FILE (48 kHz WAV, AIFF or FLAC) instead of the music-like signal\n"
            "\n"
            "editor reads commands on stdin: get ID, set ID VALUE, size W H, reopen N, automate S, quit;\n"
            "and prints events on stdout: window ID X Y W H, editor W H, reopened N RSS_KIB,\n"

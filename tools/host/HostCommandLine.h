@@ -54,6 +54,7 @@ struct HostOptions
     int reopenCount = 0;                         // editor: closings and reopenings once it shows
     double automationSeconds = 0.0;              // editor: automation from another thread once it shows
     std::optional<double> quitAfterSeconds;      // editor
+    std::optional<juce::File> musicToPlay;       // editor: looped in place of the music-like signal
 };
 
 // The outcome of parsing: the options, or why the command line cannot be used (error not empty).

@@ -11,13 +11,24 @@ constexpr int kChannels = 2;
 constexpr double kLoopSeconds = 8.0;
 // Behind by more than this (a stalled machine), the thread starts a new schedule instead of racing.
 constexpr double kMaxLagMilliseconds = 500.0;
+
+juce::AudioBuffer<float> stereoLoop(const juce::AudioBuffer<float>& music, double sampleRate)
+{
+    if (music.getNumSamples() == 0 || music.getNumChannels() == 0)
+        return makeMusicLikeSignal(sampleRate, static_cast<int>(kLoopSeconds * sampleRate));
+    juce::AudioBuffer<float> loop(kChannels, music.getNumSamples());
+    for (int channel = 0; channel < kChannels; ++channel)
+        loop.copyFrom(channel, 0, music, std::min(channel, music.getNumChannels() - 1), 0, music.getNumSamples());
+    return loop;
+}
 } // namespace
 
-PacedAudioThread::PacedAudioThread(juce::AudioProcessor& processorToRun, double sampleRate, int blockSize)
+PacedAudioThread::PacedAudioThread(juce::AudioProcessor& processorToRun, const juce::AudioBuffer<float>& music,
+                                   double sampleRate, int blockSize)
     : juce::Thread("orbela-host audio"),
       processor(processorToRun),
       blockMilliseconds(1000.0 * blockSize / sampleRate),
-      loop(makeMusicLikeSignal(sampleRate, static_cast<int>(kLoopSeconds * sampleRate))),
+      loop(stereoLoop(music, sampleRate)),
       block(kChannels, blockSize)
 {
 }

@@ -2,12 +2,14 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-// Runs a prepared stereo processor on a thread of its own at the pace of real time, over a looped
-// music-like signal, the way a host's audio callback does while its window is open.
+// Runs a prepared stereo processor on a thread of its own at the pace of real time, over looped
+// music, the way a host's audio callback does while its window is open.
 class PacedAudioThread : private juce::Thread
 {
 public:
-    PacedAudioThread(juce::AudioProcessor& processor, double sampleRate, int blockSize);
+    // music: one or two channels at sampleRate; empty plays a music-like signal.
+    PacedAudioThread(juce::AudioProcessor& processor, const juce::AudioBuffer<float>& music, double sampleRate,
+                     int blockSize);
     ~PacedAudioThread() override;
 
     void start();
