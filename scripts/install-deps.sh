@@ -7,7 +7,7 @@ build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
     libasound2-dev libfreetype-dev libfontconfig1-dev libx11-dev libxcomposite-dev libxcursor-dev
     libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     zlib1g-dev libpng-dev libjpeg-dev libflac-dev fonts-manrope
-    libgtest-dev libgmock-dev libbenchmark-dev)
+    libgtest-dev libgmock-dev libbenchmark-dev ccache)
 # The LV2 host checks: lilv's listing tools, jalv on a dummy JACK server under a virtual display;
 # the editor in real windows: xdotool clicks and types, ImageMagick's import takes screenshots and
 # xwininfo lists the windows.

@@ -63,10 +63,12 @@ app=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" | head -n 1) || true
 [ -n "$window" ] || { echo "$0: the editor showed no window" >&2; tail -n 20 "$work/host.log" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# The pointer rests off the window, as a user's would while listening.
+xdotool mousemove 1919 1199
 
 mkdir -p "$out/frames"
 rm -f "$out"/frames/*.png
-ffmpeg -loglevel error -y -f x11grab -framerate "$fps" -video_size "${WIDTH}x${HEIGHT}" \
+ffmpeg -loglevel error -y -f x11grab -draw_mouse 0 -framerate "$fps" -video_size "${WIDTH}x${HEIGHT}" \
     -i "$DISPLAY+$X,$Y" -t "$seconds" -c:v ffv1 "$work/take.mkv"
 ffmpeg -loglevel error -y -i "$work/take.mkv" -c:v libvpx-vp9 -b:v 0 -crf 32 "$out/stage.webm"
 ffmpeg -loglevel error -y -i "$work/take.mkv" -vf fps=3 "$out/frames/%03d.png"
