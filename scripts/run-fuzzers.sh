@@ -16,17 +16,34 @@ runs=${3:--1}
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$root/tests/fuzz/ubsan.supp
 export DISPLAY=
 
-for target in state settings; do
-    found=$build/fuzz-corpus/$target
-    log=$build/fuzz-$target.log
+# Both targets run at once, one core each; each reports when both are done.
+run_target() {
+    local target=$1 found=$build/fuzz-corpus/$1
     mkdir -p "$found"
-    echo "fuzz: $target for $seconds s$([ "$runs" -ge 0 ] && echo " or $runs executions")"
-    if ! "$build/tests/orbela-fuzz-$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+    "$build/tests/orbela-fuzz-$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
         -malloc_limit_mb=64 -dict="$root/tests/fuzz/$target.dict" -artifact_prefix="$build/" \
-        -print_final_stats=1 "$found" "$root/tests/fuzz/corpus/$target" > "$log" 2>&1; then
+        -print_final_stats=1 "$found" "$root/tests/fuzz/corpus/$target" > "$build/fuzz-$target.log" 2>&1
+}
+
+targets=(state settings)
+pids=()
+for target in "${targets[@]}"; do
+    echo "fuzz: $target for $seconds s$([ "$runs" -ge 0 ] && echo " or $runs executions")"
+    run_target "$target" &
+    pids+=($!)
+done
+
+failed=0
+for i in "${!targets[@]}"; do
+    target=${targets[$i]}
+    log=$build/fuzz-$target.log
+    if wait "${pids[$i]}"; then
+        echo "fuzz: $target"
+        grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
+    else
         tail -n 60 "$log"
         echo "fuzz: $target failed; the whole log is $log" >&2
-        exit 1
+        failed=1
     fi
-    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
 done
+exit "$failed"
