@@ -38,6 +38,16 @@ bool isSafeToLoad(const juce::File& file)
     const auto xml = parseGuardedXml({ static_cast<const char*>(bytes.getData()), bytes.getSize() });
     return xml != nullptr && hasSettingsShape(*xml);
 }
+// JUCE saves a value that holds markup by parsing it and writing the result as child elements: a
+// shape the reader refuses (so the choice being saved would be lost), and a parse of outside text
+// without the guard. Our own values never hold '<'; one that does came from a damaged file.
+void dropValuesHoldingMarkup(juce::PropertiesFile& file)
+{
+    const auto keys = file.getAllProperties().getAllKeys();
+    for (const auto& key : keys)
+        if (file.getValue(key).containsChar('<'))
+            file.removeValue(key);
+}
 } // namespace
 
 juce::PropertiesFile::Options settingsOptions()
@@ -83,6 +93,7 @@ void writeLanguagePreference(std::atomic<int>& language, int value,
         path.deleteFile();
 
     juce::PropertiesFile file(options);
+    dropValuesHoldingMarkup(file);
     file.setValue(kLanguageKey, value);
     file.saveIfNeeded();
 }

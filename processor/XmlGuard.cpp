@@ -122,12 +122,71 @@ bool hasOnlyALeadingDeclaration(std::string_view text)
     return text.find("<?", afterDeclaration) == std::string_view::npos;
 }
 
+// Length of the character or entity reference at text[at] ('&'), or 0 when it is not one of the
+// well-formed kinds: &name; &#digits; &#xhex;. JUCE's parser steps over one more character after a
+// broken reference, the end of the text included, and parses an unknown entity's name that starts
+// with '<' as markup of its own, past whose end it then reads.
+size_t referenceLength(std::string_view text, size_t at)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    const auto isNameStart = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'; };
+    const auto isNameChar = [&](char c) { return isNameStart(c) || isDigit(c) || c == '.' || c == '-'; };
+
+    size_t i = at + 1;
+    const auto run = [&](auto accepts) {
+        const auto start = i;
+        while (i < text.size() && accepts(text[i]))
+            ++i;
+        return i - start;
+    };
+    bool wellFormed = false;
+    if (i < text.size() && text[i] == '#')
+    {
+        ++i;
+        if (i < text.size() && (text[i] == 'x' || text[i] == 'X'))
+        {
+            ++i;
+            wellFormed = run(isHex) > 0;
+        }
+        else
+            wellFormed = run(isDigit) > 0;
+    }
+    else if (i < text.size() && isNameStart(text[i]))
+        wellFormed = run(isNameChar) > 0;
+    return wellFormed && i < text.size() && text[i] == ';' ? i + 1 - at : 0;
+}
+
+// True when every '&' outside comments and CDATA sections starts a well-formed reference.
+bool hasOnlyWellFormedReferences(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto rest = text.substr(i);
+        if (rest.starts_with("<!--"))
+            i = skipPast(text, i + 4, "-->");
+        else if (rest.starts_with("<![CDATA["))
+            i = skipPast(text, i + 9, "]]>");
+        else if (text[i] == '&')
+        {
+            const auto length = referenceLength(text, i);
+            if (length == 0)
+                return false;
+            i += length;
+        }
+        else
+            ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 bool isSafeXmlText(std::string_view utf8)
 {
     const auto text = upToTerminator(utf8);
-    return isStrictUtf8(text) && hasShallowXmlNesting(text) && hasOnlyALeadingDeclaration(text);
+    return isStrictUtf8(text) && hasShallowXmlNesting(text) && hasOnlyALeadingDeclaration(text)
+           && hasOnlyWellFormedReferences(text);
 }
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)

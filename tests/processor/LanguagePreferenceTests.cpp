@@ -118,6 +118,21 @@ TEST_F(LanguagePreference, SwitchingReplacesAHostileFile)
     EXPECT_EQ(readLanguagePreference(options, system("fr")), kSpanish);
 }
 
+TEST_F(LanguagePreference, SwitchingDropsValuesHoldingMarkupAndKeepsPlainOnes)
+{
+    // Of our shape, so it is read; JUCE would save the markup back as child elements, a file the
+    // reader refuses, and the choice would be lost.
+    writeSettings(R"(<PROPERTIES><VALUE name="other" val="&lt;a&gt;&lt;b/&gt;&lt;/a&gt;"/>)"
+                  R"(<VALUE name="plain" val="kept"/></PROPERTIES>)");
+    std::atomic<int> language { kSpanish };
+    writeLanguagePreference(language, kEnglish, options);
+    EXPECT_EQ(readLanguagePreference(options, system("es")), kEnglish);
+
+    const juce::PropertiesFile file(options);
+    EXPECT_FALSE(file.containsKey("other"));
+    EXPECT_EQ(file.getValue("plain"), "kept");
+}
+
 TEST_F(LanguagePreference, SettingsLiveInTheVarnuFolder)
 {
     const auto defaults = settingsOptions();

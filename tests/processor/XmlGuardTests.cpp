@@ -42,6 +42,13 @@ TEST(XmlGuard, AdmitsWellFormedTextAndRefusesWhatTrapsJucesParser)
         { "beyond U+10FFFF", "<P v=\"\xF4\x90\x80\x80\"/>", false },
         { "processing instruction inside an element", "<P><?x?>text</P>", false },
         { "processing instruction inside a tag", "<P><Q a=\"1\"/<?x ?> b=\"2\"/></P>", false },
+        { "well-formed references", "<P v=\"&amp;&lt;&#60;&#x3C;&name.x-1;\">&quot;&#1234;</P>", true },
+        { "ampersands inside a comment and CDATA", "<P><!-- & --><![CDATA[&&#x]]></P>", true },
+        { "hex reference cut at the end", "<P>&#x", false },
+        { "hex reference with a stray letter", "<P v=\"&#xFFm;\"/>", false },
+        { "decimal reference without digits", "<P v=\"&#;\"/>", false },
+        { "bare ampersand", "<P v=\"a & b\"/>", false },
+        { "entity name that is markup", "<P>&<Q v=\"&#x75;\"/></P>", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(isSafeXmlText(c.text), c.safe) << c.name;
