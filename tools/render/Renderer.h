@@ -1,12 +1,10 @@
 #pragma once
 
+#include "tools/render/Progress.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <functional>
 #include <optional>
-
-// Called after each block with the share of the render done so far (0..1).
-using ProgressCallback = std::function<void(float)>;
 
 // Runs the processor over input and then over its tail of silence, in blocks of blockSize, the
 // way a host bounces offline: mono or stereo layout to match the input, non-realtime, prepared at
