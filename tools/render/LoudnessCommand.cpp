@@ -48,9 +48,9 @@ std::optional<LoudnessChange> measurePlace(int place, const ProcessorSettings& s
 {
     const float clipShare = static_cast<float>(clip.samples.getNumSamples() / clip.sampleRate)
                           / static_cast<float>(clip.samples.getNumSamples() / clip.sampleRate + pink.getNumSamples() / kMeasurementNoiseRate);
-    const auto clipOut = renderPlace(place, settings, clip.samples, clip.sampleRate, blockSize,
+    const auto clipOut = renderPlace(place, settings, clip.samples, clip.sampleRate, blockSize, Tail::rendered,
                                      [&](float done) { onProgress(done * clipShare); });
-    const auto pinkOut = renderPlace(place, settings, pink, kMeasurementNoiseRate, blockSize,
+    const auto pinkOut = renderPlace(place, settings, pink, kMeasurementNoiseRate, blockSize, Tail::rendered,
                                      [&](float done) { onProgress(clipShare + done * (1.0f - clipShare)); });
     if (! clipOut || ! pinkOut)
         return std::nullopt;

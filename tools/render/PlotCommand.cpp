@@ -53,7 +53,8 @@ std::optional<ResponseCurve> measureResponse(int place, const ProcessorSettings&
                                              const juce::AudioBuffer<float>& noise, int blockSize,
                                              const ProgressCallback& onProgress)
 {
-    const auto rendered = renderPlace(place, settings, noise, kMeasurementNoiseRate, blockSize, onProgress);
+    // Only the output beside the noise is measured, so the tail after it is never rendered.
+    const auto rendered = renderPlace(place, settings, noise, kMeasurementNoiseRate, blockSize, Tail::skipped, onProgress);
     if (! rendered)
         return std::nullopt;
 

@@ -138,7 +138,7 @@ juce::Result renderJob(const Job& job, const LoadedAudio& source, SampleFormat f
     applySettings(processor, settings);
     const int place = selectedPlace(processor);
 
-    const auto rendered = renderThrough(processor, source.samples, source.sampleRate, blockSize, onProgress);
+    const auto rendered = renderThrough(processor, source.samples, source.sampleRate, blockSize, Tail::rendered, onProgress);
     if (! rendered)
         return juce::Result::fail("the processor refused a " + juce::String(source.samples.getNumChannels())
                                   + "-channel layout");
