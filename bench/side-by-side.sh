@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The plug-in's processing cost beside JUCE's own reverb (large room) in the same host program:
-# for each place, one orbela-host run puts 60 s of synthesised 48 kHz stereo music through both,
-# seven rounds taking turns to go first, and reports thread CPU times and their median ratio
-# (plug-in / reverb). The places are the heaviest, 7 "Midnight at the bar" and 12 "Thumping from
-# downstairs", and a middling one, 37.
+# The plug-in's processing cost beside the reverbs users already run, all in one orbela-host run per
+# format: 60 s of synthesised 48 kHz stereo music through the plug-in at its heaviest, median and
+# lightest place in the engine benchmark (7 "Midnight at the bar", 37 and 84) and through Dragonfly
+# Room, Calf Reverb and JUCE's own reverb (large room), seven rounds, each round starting with the
+# next one along. Prints every round's thread CPU times, each one's median and real-time factor,
+# and each place's median ratio to each reverb (plug-in / reverb).
 # Usage: bench/side-by-side.sh [BUILD_DIR] [vst3|lv2|both]
-# BUILD_DIR (default build) must hold orbela-host and both plug-in bundles, built in Release.
+# BUILD_DIR (default build) must hold orbela-host and the plug-in bundles, built in Release; the
+# reverbs are Debian's LV2 packages, which `scripts/install-deps.sh bench` installs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,7 +16,9 @@ formats=${2:-both}
 host=$build/orbela-host
 seconds=60
 rounds=7
-places=(7 12 37)
+places=7,37,84
+# Dragonfly Room and Calf Reverb by their LV2 URIs (as lv2ls lists them), then JUCE's reverb.
+references=(lv2:urn:dragonfly:room lv2:http://calf.sourceforge.net/plugins/Reverb juce)
 
 case "$formats" in
     vst3 | lv2) formats=("$formats") ;;
@@ -29,20 +33,28 @@ bundle_for() {
     esac
 }
 
+if command -v lv2ls > /dev/null; then
+    installed=$(lv2ls)
+    for reference in "${references[@]}"; do
+        uri=${reference#lv2:}
+        if [ "$uri" != "$reference" ] && ! grep -qxF "$uri" <<<"$installed"; then
+            echo "$0: no LV2 plug-in $uri is installed; run scripts/install-deps.sh bench" >&2
+            exit 1
+        fi
+    done
+fi
+
+against=()
+for reference in "${references[@]}"; do
+    against+=(--against "$reference")
+done
+
 # JUCE runs without X when DISPLAY is unset.
 export DISPLAY=
 
-summary=()
 for format in "${formats[@]}"; do
-    for place in "${places[@]}"; do
-        echo "== $format, place $place"
-        output=$("$host" compare "$format" "$(bundle_for "$format")" - --seconds "$seconds" --rounds "$rounds" \
-            --place "$place")
-        echo "$output"
-        echo
-        summary+=("$(printf '%-5s place %-3s %s' "$format" "$place" "$(grep '^median:' <<<"$output")")")
-    done
+    echo "== $format"
+    "$host" compare "$format" "$(bundle_for "$format")" - --seconds "$seconds" --rounds "$rounds" \
+        --places "$places" "${against[@]}"
+    echo
 done
-
-echo "== Medians of $rounds rounds, $seconds s of audio each"
-printf '%s\n' "${summary[@]}"

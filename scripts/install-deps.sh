@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, tests and tools need, skipping those already present.
-# Usage: scripts/install-deps.sh [build|test|fuzz|capture|all]
+# Usage: scripts/install-deps.sh [build|test|fuzz|capture|bench|all]
 set -euo pipefail
 
 build_pkgs=(cmake ninja-build g++ make pkg-config dpkg
@@ -16,14 +16,19 @@ extra_pkgs=(xauth)
 # Filming the editor (`make capture`).
 capture_pkgs=(xvfb xdotool x11-utils ffmpeg)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev)
+# The general-purpose reverbs that bench/side-by-side.sh times the plug-in against, and lv2ls to
+# find their URIs.
+bench_pkgs=(lilv-utils dragonfly-reverb-lv2 calf-plugins)
 
 case "${1:-build}" in
     build) wanted=("${build_pkgs[@]}") ;;
     test) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}") ;;
     fuzz) wanted=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
     capture) wanted=("${build_pkgs[@]}" "${capture_pkgs[@]}") ;;
-    all) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}" "${capture_pkgs[@]}") ;;
-    *) echo "usage: $0 [build|test|fuzz|capture|all]" >&2; exit 2 ;;
+    bench) wanted=("${build_pkgs[@]}" "${bench_pkgs[@]}") ;;
+    all) wanted=("${build_pkgs[@]}" "${host_pkgs[@]}" "${extra_pkgs[@]}" "${fuzz_pkgs[@]}" "${capture_pkgs[@]}"
+        "${bench_pkgs[@]}") ;;
+    *) echo "usage: $0 [build|test|fuzz|capture|bench|all]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -12,7 +12,10 @@ constexpr int kMaxRounds = 1000;
 // Synthesised input and a copy of it are held in memory whole: ten minutes of stereo is 460 MB.
 constexpr double kMaxSynthesisedSeconds = 600.0;
 constexpr double kDefaultSynthesisedSeconds = 60.0;
+constexpr int kMaxContenders = 16;
 const juce::String kSynthesisedInput = "-";
+const juce::String kJuceReverb = "juce";
+const juce::String kLv2Prefix = "lv2:";
 
 juce::File resolvePath(const juce::String& path)
 {
@@ -81,6 +84,29 @@ juce::String applyOption(const juce::String& name, const juce::String& value, Ho
         else
             options.quitAfterSeconds = *seconds;
     }
+    else if (name == "--against")
+    {
+        if (options.references.size() >= kMaxContenders)
+            return "--against may be given at most " + juce::String(kMaxContenders) + " times";
+        if (value == kJuceReverb)
+            options.references.push_back({});
+        else if (value.startsWith(kLv2Prefix) && value.length() > kLv2Prefix.length())
+            options.references.push_back({ value.substring(kLv2Prefix.length()) });
+        else
+            return "--against needs '" + kJuceReverb + "' or '" + kLv2Prefix + "' and a plug-in URI, not '" + value + "'";
+    }
+    else if (name == "--places")
+    {
+        const auto texts = juce::StringArray::fromTokens(value, ",", "");
+        options.places.clear();
+        for (const auto& text : texts)
+            if (const auto place = parseNumber<float>(text))
+                options.places.push_back(*place);
+        if (texts.isEmpty() || options.places.size() != static_cast<std::size_t>(texts.size())
+            || texts.size() > kMaxContenders)
+            return "--places needs from 1 to " + juce::String(kMaxContenders) + " numbers separated by commas, not '"
+                 + value + "'";
+    }
     else if (name == "--seconds")
     {
         const auto seconds = parseNumber<double>(value);
@@ -116,7 +142,7 @@ juce::String commandName(HostCommand command)
 bool takesOption(HostCommand command, const juce::String& name)
 {
     const juce::StringArray processOnly { "--tail", "--state", "--save-state" };
-    const juce::StringArray compareOnly { "--rounds", "--seconds" };
+    const juce::StringArray compareOnly { "--rounds", "--seconds", "--against", "--places" };
     const juce::StringArray editorOnly { "--size", "--reopen", "--automate", "--quit-after", "--play" };
     if (processOnly.contains(name))
         return command == HostCommand::process;
@@ -271,11 +297,12 @@ juce::String hostHelpText()
            "orbela-host instances (vst3|lv2) BUNDLE COUNT SECONDS [--block N] [--ID VALUE]...\n"
            "                                                         load COUNT instances at 48 kHz stereo and\n"
            "                                                         run SECONDS of noise through each\n"
-           "orbela-host compare (vst3|lv2) BUNDLE IN [--rounds N] [--seconds S] [--block N] [--ID VALUE]...\n"
+           "orbela-host compare (vst3|lv2) BUNDLE IN [--against REF]... [--places P,P,...] [--rounds N]\n"
+           "                    [--seconds S] [--block N] [--ID VALUE]...\n"
            "                                                         process IN (or S seconds of synthesised\n"
            "                                                         music when IN is -) through the plug-in and\n"
-           "                                                         through JUCE's reverb (large room), taking\n"
-           "                                                         turns, and print the CPU time of each\n"
+           "                                                         through each reference, all taking turns,\n"
+           "                                                         and print the CPU time of each\n"
            "orbela-host editor (vst3|lv2) BUNDLE [--size WxH] [--reopen N] [--automate S] [--quit-after S]\n"
            "                   [--play FILE] [--block N] [--ID VALUE]...\n"
            "                                                         run the plug-in on music at 48 kHz on an\n"
@@ -289,6 +316,9 @@ juce::String hostHelpText()
            "  --save-state FILE   write the instance's state after processing\n"
            "  --rounds N          compare: rounds, each processing IN once through each (default 7)\n"
            "  --seconds S         compare with IN -: seconds of 48 kHz stereo to synthesise (default 60)\n"
+           "  --against REF       compare: a reference, 'juce' (JUCE's reverb, large room; the default) or\n"
+           "                      lv2:URI, an installed LV2 plug-in at its defaults (lv2ls lists them)\n"
+           "  --places P,P,...    compare: one instance of the plug-in per place, each timed on its own\n"
            "  --size WxH          editor: resize the window once it shows\n"
            "  --reopen N          editor: close and reopen the editor N times once it shows\n"
            "  --automate S        editor: move every parameter from another thread for S seconds, with\n"
@@ -300,6 +330,7 @@ juce::String hostHelpText()
            "and prints events on stdout: window ID X Y W H, editor W H, reopened N RSS_KIB,\n"
            "automated CHANGES GESTURES SAVES LOADS, value ID VALUE.\n"
            "process prints the thread CPU time of its processing loop on stderr; compare prints, on\n"
-           "stdout, each round's times and their ratio (plug-in / reverb), then the medians.\n"
+           "stdout, each round's times, then the medians and, for each instance of the plug-in, the\n"
+           "median of its ratios to each reference (plug-in / reference).\n"
            "Exit status: 0 on success, 1 when a file or the plug-in cannot be used, 2 for a usage error.\n";
 }

@@ -26,6 +26,12 @@ enum class HostCommand
     showHelp,
 };
 
+// What compare times the plug-in against: JUCE's own reverb, or an installed LV2 plug-in.
+struct CompareReference
+{
+    juce::String lv2Uri;  // empty: JUCE's reverb
+};
+
 // A window size in pixels.
 struct WindowSize
 {
@@ -45,6 +51,8 @@ struct HostOptions
     double seconds = 0.0;    // instances: seconds of audio per instance
     int rounds = 7;          // compare
     std::optional<double> synthesisedSeconds;  // compare: music-like input of this length instead of a file
+    std::vector<CompareReference> references;  // compare: what to time the plug-in against; none: JUCE's reverb
+    std::vector<float> places;                 // compare: one instance of the plug-in per place; none: one
     int blockSize = 512;
     std::optional<double> tailSeconds;  // absent: the tail the plug-in reports
     std::optional<juce::File> stateToLoad;

@@ -40,6 +40,20 @@ juce::Result PluginLoader::open(PluginFormatKind kind, const juce::File& bundle)
     return juce::Result::ok();
 }
 
+juce::Result PluginLoader::openInstalledLv2(const juce::String& uri)
+{
+    formatKind = PluginFormatKind::lv2;
+    plugin = {};
+    format = makeFormat(formatKind);
+    // JUCE's LV2 world has loaded every bundle in the standard folders, and finds a plug-in by URI.
+    juce::OwnedArray<juce::PluginDescription> found;
+    format->findAllTypesForFile(found, uri);
+    if (found.isEmpty())
+        return juce::Result::fail("no installed LV2 plug-in has the URI '" + uri + "' (lv2ls lists them)");
+    plugin = *found.getFirst();
+    return juce::Result::ok();
+}
+
 std::unique_ptr<juce::AudioPluginInstance> PluginLoader::createInstance(double sampleRate, int maximumBlockSize,
                                                                         juce::String& error)
 {

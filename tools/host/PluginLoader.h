@@ -14,6 +14,9 @@ public:
     // Opens bundle as the given format; fails when the format finds no plug-in in it.
     juce::Result open(PluginFormatKind kind, const juce::File& bundle);
 
+    // Opens the installed LV2 plug-in with this URI (lv2ls lists them); fails when there is none.
+    juce::Result openInstalledLv2(const juce::String& uri);
+
     // The format the bundle was opened as.
     PluginFormatKind kind() const { return formatKind; }
 

@@ -5,11 +5,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace
 {
 constexpr int kMaxBlockSize = 65536;
+constexpr int kMaxJobs = 1024;
 constexpr float kMinNoiseSeconds = 0.5f;
 constexpr float kMaxNoiseSeconds = 600.0f;
 
@@ -39,13 +41,14 @@ std::optional<float> parseNumber(const juce::String& text)
     return value;
 }
 
-std::optional<int> parseBlockSize(const juce::String& text)
+// A whole number from 1 to largest and nothing else.
+std::optional<int> parseCount(const juce::String& text, int largest)
 {
     const std::string digits = text.trim().toStdString();
     int value = 0;
     const char* end = digits.data() + digits.size();
     const auto [stop, status] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || status != std::errc() || stop != end || value < 1 || value > kMaxBlockSize)
+    if (digits.empty() || status != std::errc() || stop != end || value < 1 || value > largest)
         return std::nullopt;
     return value;
 }
@@ -146,7 +149,13 @@ private:
                 options.stateFile = resolvePath(*path);
         }
         else if (argument == "--block")
-            takeBlockSize(argument, options);
+            takeCount(argument, kMaxBlockSize, options.blockSize);
+        else if (argument == "--jobs")
+        {
+            int jobs = 0;
+            if (takeCount(argument, kMaxJobs, jobs))
+                options.jobs = jobs;
+        }
         else if (argument == "--format")
             takeFormat(argument, options);
         else if (isParameterOption(argument))
@@ -174,15 +183,18 @@ private:
         options.mode = mode;
     }
 
-    void takeBlockSize(const juce::String& option, RenderOptions& options)
+    bool takeCount(const juce::String& option, int largest, int& count)
     {
         const auto text = value(option);
         if (! text)
-            return;
-        if (const auto size = parseBlockSize(*text))
-            options.blockSize = *size;
-        else
-            error = option + " needs a whole number from 1 to " + juce::String(kMaxBlockSize) + ", not '" + *text + "'";
+            return false;
+        if (const auto parsed = parseCount(*text, largest))
+        {
+            count = *parsed;
+            return true;
+        }
+        error = option + " needs a whole number from 1 to " + juce::String(largest) + ", not '" + *text + "'";
+        return false;
     }
 
     void takeFormat(const juce::String& option, RenderOptions& options)
@@ -228,11 +240,8 @@ private:
             case RenderMode::renderFile:
                 if (count < 2)
                     error = count == 0 ? "missing INPUT and OUTPUT" : "missing OUTPUT";
-                else if (count == 2)
-                {
-                    options.input = resolvePath(positionals[0]);
-                    options.output = resolvePath(positionals[1]);
-                }
+                else
+                    takeInputsAndOutput(options);
                 break;
             case RenderMode::renderDemo:
                 if (count == 0)
@@ -245,6 +254,7 @@ private:
                 if (count == 1)
                     options.input = resolvePath(positionals[0]);
                 break;
+            case RenderMode::renderIntoFolder:
             case RenderMode::plotResponses:
             case RenderMode::listPlaces:
             case RenderMode::showHelp:
@@ -259,11 +269,30 @@ private:
             error = "--seconds works only with --loudness and --plot";
     }
 
+    // Several inputs, or an output that names a folder (an existing one, or any ending in a slash),
+    // render each input into that folder.
+    void takeInputsAndOutput(RenderOptions& options)
+    {
+        const auto& last = positionals[positionals.size() - 1];
+        const auto output = resolvePath(last);
+        if (positionals.size() == 2 && ! last.endsWith("/") && ! output.isDirectory())
+        {
+            options.input = resolvePath(positionals[0]);
+            options.output = output;
+            return;
+        }
+        options.mode = RenderMode::renderIntoFolder;
+        for (int i = 0; i + 1 < positionals.size(); ++i)
+            options.inputs.push_back(resolvePath(positionals[i]));
+        options.output = output;
+    }
+
     static int expectedPositionals(RenderMode mode)
     {
         switch (mode)
         {
             case RenderMode::renderFile: return 2;
+            case RenderMode::renderIntoFolder: return std::numeric_limits<int>::max();
             case RenderMode::renderDemo: return 1;
             case RenderMode::renderAll: return 1;
             case RenderMode::measureLoudness: return 1;
@@ -292,6 +321,10 @@ juce::String helpText()
 {
     return juce::String::fromUTF8(R"(Usage:
   orbela-render [OPTIONS] INPUT OUTPUT     render INPUT into OUTPUT
+  orbela-render [OPTIONS] INPUT... DIR/    render each INPUT into the existing folder DIR,
+                                           named after it: a.flac becomes DIR/a.wav (or,
+                                           with --format same, DIR/a.flac); one INPUT goes
+                                           into a folder when DIR exists or ends in /
   orbela-render [OPTIONS] --demo OUTPUT    render the built-in demo clip
   orbela-render [OPTIONS] --all DIR [INPUT]
                                            render INPUT (or the demo clip) through every
@@ -322,6 +355,9 @@ Options:
   --state FILE     load a saved plug-in state (the state block a host stores, or its
                    PARAMS XML) first; --place and --ID apply after it
   --block N        block size in samples (default 512)
+  --jobs N         threads for --all, --loudness, --plot and several inputs, each taking
+                   one place or file at a time (default: one per hardware thread); the
+                   files, and the lines printed in their order, are the same whatever N
   --format F       wav24 (default), wav32f (32-bit float WAV) or same (the input's
                    format and bit depth: WAV, AIFF or FLAC; the demo clip counts as
                    32-bit float WAV)
@@ -342,7 +378,7 @@ coherent response falls away at high frequencies; read the output level there.
 Input files are WAV, AIFF or FLAC, mono or stereo, at any sample rate; files with more
 than two channels are refused. The output has the input's sample rate and channels and
 lasts 2.5 s longer, so reverbs and echoes ring out. An output is written to a temporary
-file beside it and only replaces the target when complete; the input is never overwritten.
+file beside it and only replaces the target when complete; no input is ever overwritten.
 
 Exit status: 0 on success, 1 when a file cannot be read or written, 2 for a usage error;
 --loudness and --plot exit with 0 whatever they measure.

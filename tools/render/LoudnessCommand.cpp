@@ -7,7 +7,7 @@
 #include "tools/render/LoudnessReport.h"
 #include "tools/render/PinkNoise.h"
 #include "tools/render/PlaceRender.h"
-#include "tools/render/Progress.h"
+#include "tools/render/OrderedTasks.h"
 
 #include <algorithm>
 #include <iostream>
@@ -43,15 +43,15 @@ juce::StringArray headingLines(const RenderOptions& options, const LoadedAudio& 
 }
 
 std::optional<LoudnessChange> measurePlace(int place, const ProcessorSettings& settings, const LoadedAudio& clip,
-                                           const juce::AudioBuffer<float>& pink, int blockSize, const juce::String& counter)
+                                           const juce::AudioBuffer<float>& pink, int blockSize,
+                                           const ProgressCallback& onProgress)
 {
-    ProgressBar bar(counter + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
     const float clipShare = static_cast<float>(clip.samples.getNumSamples() / clip.sampleRate)
                           / static_cast<float>(clip.samples.getNumSamples() / clip.sampleRate + pink.getNumSamples() / kMeasurementNoiseRate);
-    const auto clipOut = renderPlace(place, settings, clip.samples, clip.sampleRate, blockSize,
-                                     [&](float done) { bar.update(done * clipShare); });
-    const auto pinkOut = renderPlace(place, settings, pink, kMeasurementNoiseRate, blockSize,
-                                     [&](float done) { bar.update(clipShare + done * (1.0f - clipShare)); });
+    const auto clipOut = renderPlace(place, settings, clip.samples, clip.sampleRate, blockSize, Tail::rendered,
+                                     [&](float done) { onProgress(done * clipShare); });
+    const auto pinkOut = renderPlace(place, settings, pink, kMeasurementNoiseRate, blockSize, Tail::rendered,
+                                     [&](float done) { onProgress(clipShare + done * (1.0f - clipShare)); });
     if (! clipOut || ! pinkOut)
         return std::nullopt;
     return LoudnessChange { place, loudnessChangeDb(clip.samples, *clipOut, clip.sampleRate),
@@ -75,18 +75,17 @@ ExitCode runLoudness(const RenderOptions& options)
 
     const int noiseSamples = juce::roundToInt(options.noiseSeconds.value_or(kDefaultNoiseSeconds) * kMeasurementNoiseRate);
     const auto pink = makePinkNoise(2, noiseSamples, kMeasurementNoiseRmsDb);
-    std::vector<LoudnessChange> changes;
-    for (int place = 0; place < kNumPlaces; ++place)
-    {
-        const auto counter = juce::String(place + 1) + "/" + juce::String(kNumPlaces) + " ";
-        const auto change = measurePlace(place, settings, clip, pink, options.blockSize, counter);
+    std::vector<LoudnessChange> changes(kNumPlaces);
+    const auto measureOne = [&](int place, const ProgressCallback& onProgress) {
+        const auto change = measurePlace(place, settings, clip, pink, options.blockSize, onProgress);
         if (! change)
-        {
-            printError("the processor refused a " + juce::String(clip.samples.getNumChannels()) + "-channel layout");
-            return ExitCode::fileError;
-        }
-        changes.push_back(*change);
-    }
+            return juce::Result::fail("the processor refused a " + juce::String(clip.samples.getNumChannels())
+                                      + "-channel layout");
+        changes[static_cast<std::size_t>(place)] = *change;
+        return juce::Result::ok();
+    };
+    if (! runTasksInOrder(kNumPlaces, workerCount(options.jobs), "every place", measureOne))
+        return ExitCode::fileError;
 
     const juce::String clipLabel = options.input ? "input" : "demo";
     if (options.csv)

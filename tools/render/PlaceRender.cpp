@@ -2,10 +2,10 @@
 
 std::optional<juce::AudioBuffer<float>> renderPlace(int place, ProcessorSettings settings,
                                                     const juce::AudioBuffer<float>& input, double sampleRate,
-                                                    int blockSize, const ProgressCallback& onProgress)
+                                                    int blockSize, Tail tail, const ProgressCallback& onProgress)
 {
     OrbelaProcessor processor;
     settings.place = place;
     applySettings(processor, settings);
-    return renderThrough(processor, input, sampleRate, blockSize, onProgress);
+    return renderThrough(processor, input, sampleRate, blockSize, tail, onProgress);
 }

@@ -2,13 +2,13 @@
 
 #include "catalogue/PlaceTable.h"
 #include "tools/render/Console.h"
+#include "tools/render/OrderedTasks.h"
 #include "tools/render/PinkNoise.h"
 #include "tools/render/PlaceLookup.h"
 #include "tools/render/PlaceRender.h"
-#include "tools/render/Progress.h"
 #include "tools/render/ResponsePlot.h"
 
-#include <iostream>
+#include <mutex>
 
 namespace
 {
@@ -50,14 +50,11 @@ juce::AudioBuffer<float> centredPinkNoise(int numSamples)
 }
 
 std::optional<ResponseCurve> measureResponse(int place, const ProcessorSettings& settings,
-                                             const juce::AudioBuffer<float>& noise, int blockSize, const juce::String& counter)
+                                             const juce::AudioBuffer<float>& noise, int blockSize,
+                                             const ProgressCallback& onProgress)
 {
-    std::optional<juce::AudioBuffer<float>> rendered;
-    {
-        ProgressBar bar(counter + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
-        rendered = renderPlace(place, settings, noise, kMeasurementNoiseRate, blockSize,
-                               [&bar](float done) { bar.update(done); });
-    }
+    // Only the output beside the noise is measured, so the tail after it is never rendered.
+    const auto rendered = renderPlace(place, settings, noise, kMeasurementNoiseRate, blockSize, Tail::skipped, onProgress);
     if (! rendered)
         return std::nullopt;
 
@@ -70,10 +67,15 @@ std::optional<ResponseCurve> measureResponse(int place, const ProcessorSettings&
     return smoothResponse(spectra, kPlotLowHz, kPlotHighHz, kPointsPerOctave, kSmoothingOctaves);
 }
 
+juce::String placeLabel(int place)
+{
+    return juce::String(place).paddedLeft('0', 2);
+}
+
 juce::String plotTitle(int place)
 {
     const auto& entry = placeTable()[static_cast<std::size_t>(place)];
-    return juce::String(place).paddedLeft('0', 2) + "  " + juce::String::fromUTF8(entry.nameEn) + juce::String::fromUTF8("  \xc2\xb7  ")
+    return placeLabel(place) + "  " + juce::String::fromUTF8(entry.nameEn) + juce::String::fromUTF8("  \xc2\xb7  ")
          + juce::String::fromUTF8(entry.nameEs);
 }
 
@@ -86,9 +88,9 @@ juce::String plotSubtitle(const RenderOptions& options, int noiseSamples)
          + "1/6-octave smoothing; trim included.";
 }
 
-void printLine(const juce::String& label, const juce::File& file)
+juce::String plotLine(const juce::String& label, const juce::File& file)
 {
-    std::cout << label << "  " << file.getFullPathName() << std::endl;
+    return label + "  " + file.getFullPathName();
 }
 } // namespace
 
@@ -108,28 +110,32 @@ ExitCode runPlot(const RenderOptions& options)
 
     const int noiseSamples = juce::roundToInt(options.noiseSeconds.value_or(kDefaultNoiseSeconds) * kMeasurementNoiseRate);
     const auto noise = centredPinkNoise(noiseSamples);
-    std::vector<ResponseCurve> curves;
-    juce::StringArray thumbnailTitles;
-    for (int place = 0; place < kNumPlaces; ++place)
-    {
-        const auto counter = juce::String(place + 1) + "/" + juce::String(kNumPlaces) + " ";
-        const auto curve = measureResponse(place, settings, noise, options.blockSize, counter);
+    // Text drawing shares JUCE's typeface and glyph caches and the FreeType faces behind them, which
+    // are not safe to use from several threads at once; the measurements and PNG encoding are.
+    std::mutex drawing;
+    std::vector<ResponseCurve> curves(kNumPlaces);
+    const auto plotOne = [&](int place, const ProgressCallback& onProgress) {
+        const auto curve = measureResponse(place, settings, noise, options.blockSize, onProgress);
         if (! curve)
+            return juce::Result::fail("the processor refused a stereo layout");
+        juce::Image image;
         {
-            printError("the processor refused a stereo layout");
-            return ExitCode::fileError;
+            const std::lock_guard<std::mutex> lock(drawing);
+            image = drawResponsePlot(*curve, plotTitle(place), plotSubtitle(options, noiseSamples));
         }
         const auto file = folder.getChildFile(placeFileStem(place) + ".png");
-        const auto written = writePngAtomically(file, drawResponsePlot(*curve, plotTitle(place), plotSubtitle(options, noiseSamples)));
-        if (written.failed())
-        {
-            printError(written.getErrorMessage());
-            return ExitCode::fileError;
-        }
-        printLine(juce::String(place).paddedLeft('0', 2), file);
-        curves.push_back(*curve);
-        thumbnailTitles.add(juce::String(place).paddedLeft('0', 2) + " " + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
-    }
+        if (const auto written = writePngAtomically(file, image); written.failed())
+            return written;
+        printLine(plotLine(placeLabel(place), file));
+        curves[static_cast<std::size_t>(place)] = *curve;
+        return juce::Result::ok();
+    };
+    if (! runTasksInOrder(kNumPlaces, workerCount(options.jobs), "every place", plotOne))
+        return ExitCode::fileError;
+
+    juce::StringArray thumbnailTitles;
+    for (int place = 0; place < kNumPlaces; ++place)
+        thumbnailTitles.add(placeLabel(place) + " " + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
 
     const auto sheet = folder.getChildFile("all.png");
     const auto written = writePngAtomically(sheet, drawContactSheet(curves, thumbnailTitles,
@@ -139,6 +145,6 @@ ExitCode runPlot(const RenderOptions& options)
         printError(written.getErrorMessage());
         return ExitCode::fileError;
     }
-    printLine("all", sheet);
+    printLine(plotLine("all", sheet));
     return ExitCode::ok;
 }

@@ -16,9 +16,7 @@ ProgressBar::ProgressBar(juce::String labelText)
 
 ProgressBar::~ProgressBar()
 {
-    // Erase the bar so the summary line that follows starts on a clean line.
-    if (visible && drawnCells >= 0)
-        std::cerr << "\r\033[K" << std::flush;
+    clear();
 }
 
 void ProgressBar::update(float fraction)
@@ -29,4 +27,11 @@ void ProgressBar::update(float fraction)
     drawnCells = cells;
     const auto bar = juce::String::repeatedString("#", cells) + juce::String::repeatedString(".", kBarCells - cells);
     std::cerr << "\r[" << bar << "] " << juce::roundToInt(fraction * 100.0f) << "% " << label << std::flush;
+}
+
+void ProgressBar::clear()
+{
+    if (visible && drawnCells >= 0)
+        std::cerr << "\r\033[K" << std::flush;
+    drawnCells = -1;
 }

@@ -4,20 +4,21 @@
 #include "processor/OrbelaProcessor.h"
 #include "tools/render/AudioFiles.h"
 #include "tools/render/Console.h"
+#include "tools/render/OrderedTasks.h"
 #include "tools/render/PlaceLookup.h"
 #include "tools/render/ProcessorSetup.h"
-#include "tools/render/Progress.h"
 #include "tools/render/Renderer.h"
 
 #include <filesystem>
-#include <iostream>
 
 namespace
 {
-// One output file and the place it is rendered through (absent: the state's or the default).
+// One output file, the place it is rendered through (absent: the state's or the default) and its
+// own input (absent: the one source read before the renders start).
 struct Job
 {
     std::optional<int> place;
+    std::optional<juce::File> input;
     juce::File output;
 };
 
@@ -42,31 +43,66 @@ juce::Result planAll(const juce::File& folder, SampleFormat format, std::vector<
     if (created.failed())
         return juce::Result::fail("cannot create folder " + quoted(folder) + ": " + created.getErrorMessage());
     for (int place = 0; place < kNumPlaces; ++place)
-        jobs.push_back({ place, folder.getChildFile(placeFileStem(place) + extensionOf(format.kind)) });
+        jobs.push_back({ place, std::nullopt, folder.getChildFile(placeFileStem(place) + extensionOf(format.kind)) });
+    return juce::Result::ok();
+}
+
+// Where an input goes in the output folder: its own name, with the extension of the format
+// written, or its own extension when that is the input's format.
+juce::File outputInFolder(const juce::File& input, const juce::File& folder, OutputFormat format)
+{
+    const auto extension = format == OutputFormat::same ? input.getFileExtension() : extensionOf(FileKind::wav);
+    return folder.getChildFile(input.getFileNameWithoutExtension() + extension);
+}
+
+juce::Result planIntoFolder(const RenderOptions& options, std::vector<Job>& jobs)
+{
+    const auto& folder = options.output;
+    if (folder.existsAsFile())
+        return juce::Result::fail(quoted(folder) + " is a file, not a folder");
+    if (! folder.isDirectory())
+        return juce::Result::fail("cannot write into " + quoted(folder) + ": no such folder");
+    for (const auto& input : options.inputs)
+    {
+        if (! input.existsAsFile())
+            return juce::Result::fail("cannot read " + quoted(input) + ": no such file");
+        const auto output = outputInFolder(input, folder, options.format);
+        for (const auto& job : jobs)
+            if (job.output == output)
+                return juce::Result::fail(quoted(*job.input) + " and " + quoted(input) + " would both be rendered into "
+                                          + quoted(output));
+        jobs.push_back({ options.place, input, output });
+    }
     return juce::Result::ok();
 }
 
 // The files to write, each checked before anything is rendered.
 juce::Result planJobs(const RenderOptions& options, SampleFormat format, std::vector<Job>& jobs)
 {
+    std::vector<juce::File> inputs = options.inputs;
+    if (options.input)
+        inputs.push_back(*options.input);
+
+    juce::Result planned = juce::Result::ok();
     if (options.mode == RenderMode::renderAll)
-    {
-        const auto planned = planAll(options.output, format, jobs);
-        if (planned.failed())
-            return planned;
-    }
+        planned = planAll(options.output, format, jobs);
+    else if (options.mode == RenderMode::renderIntoFolder)
+        planned = planIntoFolder(options, jobs);
     else
     {
-        jobs.push_back({ options.place, options.output });
+        jobs.push_back({ options.place, std::nullopt, options.output });
         if (! hasExtensionOf(options.output, format.kind))
             printWarning(quoted(options.output) + " does not end in " + extensionOf(format.kind) + "; writing "
                          + describe(format) + " all the same");
     }
+    if (planned.failed())
+        return planned;
 
     for (const auto& job : jobs)
     {
-        if (options.input && isSameFile(*options.input, job.output))
-            return juce::Result::fail("refusing to overwrite the input " + quoted(*options.input));
+        for (const auto& input : inputs)
+            if (isSameFile(input, job.output))
+                return juce::Result::fail("refusing to overwrite the input " + quoted(input));
         if (job.output.isDirectory())
             return juce::Result::fail("cannot write " + quoted(job.output) + ": it is a folder");
         if (! job.output.getParentDirectory().isDirectory())
@@ -86,15 +122,15 @@ juce::String formatDb(float gain)
 void printSummary(int place, float peak, double seconds, double elapsedSeconds, const juce::File& output)
 {
     const double speed = seconds / std::max(elapsedSeconds, 1.0e-6);
-    std::cout << juce::String(place).paddedLeft('0', 2) << "  "
-              << juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn)
-              << "  peak " << formatDb(peak) << " dBFS  " << juce::String(seconds, 2) << " s  "
-              << (speed < 10.0 ? juce::String(speed, 1) : juce::String(juce::roundToInt(speed))) << "x real time  " << output.getFullPathName()
-              << std::endl;
+    printLine(juce::String(place).paddedLeft('0', 2) + "  "
+              + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn) + "  peak " + formatDb(peak)
+              + " dBFS  " + juce::String(seconds, 2) + " s  "
+              + (speed < 10.0 ? juce::String(speed, 1) : juce::String(juce::roundToInt(speed))) + "x real time  "
+              + output.getFullPathName());
 }
 
-juce::Result renderJob(const Job& job, const LoadedAudio& source, ProcessorSettings settings,
-                       int blockSize, SampleFormat format, const juce::String& counter)
+juce::Result renderJob(const Job& job, const LoadedAudio& source, SampleFormat format, ProcessorSettings settings,
+                       int blockSize, const ProgressCallback& onProgress)
 {
     const double started = juce::Time::getMillisecondCounterHiRes();
     OrbelaProcessor processor;
@@ -102,12 +138,7 @@ juce::Result renderJob(const Job& job, const LoadedAudio& source, ProcessorSetti
     applySettings(processor, settings);
     const int place = selectedPlace(processor);
 
-    std::optional<juce::AudioBuffer<float>> rendered;
-    {
-        ProgressBar bar(counter + juce::String::fromUTF8(placeTable()[static_cast<std::size_t>(place)].nameEn));
-        rendered = renderThrough(processor, source.samples, source.sampleRate, blockSize,
-                                 [&bar](float done) { bar.update(done); });
-    }
+    const auto rendered = renderThrough(processor, source.samples, source.sampleRate, blockSize, Tail::rendered, onProgress);
     if (! rendered)
         return juce::Result::fail("the processor refused a " + juce::String(source.samples.getNumChannels())
                                   + "-channel layout");
@@ -125,6 +156,34 @@ juce::Result renderJob(const Job& job, const LoadedAudio& source, ProcessorSetti
                      + "; lower --out or use --format wav32f");
     return juce::Result::ok();
 }
+
+// The format to write for a source, with a warning when the input's own cannot be written.
+SampleFormat formatFor(const RenderOptions& options, const LoadedAudio& source, bool isFile)
+{
+    const auto format = chooseOutputFormat(options.format, source.sourceFormat);
+    if (options.format == OutputFormat::same && isFile && ! source.sourceFormat)
+        printWarning("the input's format cannot be written; writing " + describe(format));
+    return format;
+}
+
+// Reads a job's own input and renders it.
+juce::Result renderOwnInput(const Job& job, const RenderOptions& options, const ProcessorSettings& settings,
+                            const ProgressCallback& onProgress)
+{
+    LoadedAudio source;
+    if (const auto read = readAudioFile(*job.input, source); read.failed())
+        return read;
+    return renderJob(job, source, formatFor(options, source, true), settings, options.blockSize, onProgress);
+}
+
+juce::String progressLabel(const RenderOptions& options, const std::vector<Job>& jobs)
+{
+    if (options.mode == RenderMode::renderAll)
+        return "every place";
+    if (options.mode == RenderMode::renderIntoFolder)
+        return juce::String(jobs.size()) + (jobs.size() == 1 ? " file" : " files");
+    return options.output.getFileName();
+}
 } // namespace
 
 ExitCode runRender(const RenderOptions& options)
@@ -137,16 +196,19 @@ ExitCode runRender(const RenderOptions& options)
         return ExitCode::fileError;
     }
 
+    // One source for every output, except with several inputs, which each task reads for itself.
     LoadedAudio source;
-    const auto read = readInputOrDemo(options, source);
-    if (read.failed())
+    SampleFormat format;
+    if (options.mode != RenderMode::renderIntoFolder)
     {
-        printError(read.getErrorMessage());
-        return ExitCode::fileError;
+        const auto read = readInputOrDemo(options, source);
+        if (read.failed())
+        {
+            printError(read.getErrorMessage());
+            return ExitCode::fileError;
+        }
+        format = formatFor(options, source, options.input.has_value());
     }
-    const auto format = chooseOutputFormat(options.format, source.sourceFormat);
-    if (options.format == OutputFormat::same && options.input && ! source.sourceFormat)
-        printWarning("the input's format cannot be written; writing " + describe(format));
 
     if (options.mode == RenderMode::renderAll && options.place)
         printWarning("--place has no effect with --all, which renders every place");
@@ -159,15 +221,13 @@ ExitCode runRender(const RenderOptions& options)
         return ExitCode::fileError;
     }
 
-    for (std::size_t i = 0; i < jobs.size(); ++i)
-    {
-        const auto counter = jobs.size() > 1 ? juce::String(i + 1) + "/" + juce::String(jobs.size()) + " " : juce::String();
-        const auto rendered = renderJob(jobs[i], source, settings, options.blockSize, format, counter);
-        if (rendered.failed())
-        {
-            printError(rendered.getErrorMessage());
-            return ExitCode::fileError;
-        }
-    }
-    return ExitCode::ok;
+    const bool rendered = runTasksInOrder(
+        static_cast<int>(jobs.size()), workerCount(options.jobs), progressLabel(options, jobs),
+        [&](int index, const ProgressCallback& onProgress) {
+            const auto& job = jobs[static_cast<std::size_t>(index)];
+            if (job.input)
+                return renderOwnInput(job, options, settings, onProgress);
+            return renderJob(job, source, format, settings, options.blockSize, onProgress);
+        });
+    return rendered ? ExitCode::ok : ExitCode::fileError;
 }

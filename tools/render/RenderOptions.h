@@ -17,6 +17,7 @@ enum class ExitCode
 enum class RenderMode
 {
     renderFile,
+    renderIntoFolder,
     renderDemo,
     renderAll,
     measureLoudness,
@@ -45,7 +46,8 @@ struct RenderOptions
 {
     RenderMode mode = RenderMode::renderFile;
     std::optional<juce::File> input;  // absent: the demo clip
-    juce::File output;                // the output file, or the folder of `--all` or `--plot`
+    std::vector<juce::File> inputs;   // renderIntoFolder: the files to render, each into its own
+    juce::File output;                // the output file, or the folder of `--all`, `--plot` or several inputs
     std::optional<int> place;         // absent: the saved state's place, or the default
     std::vector<ParameterSetting> parameters;
     std::optional<juce::File> stateFile;
@@ -53,4 +55,5 @@ struct RenderOptions
     OutputFormat format = OutputFormat::wav24;
     bool csv = false;                    // `--loudness`: comma-separated rows instead of the table
     std::optional<double> noiseSeconds;  // absent: each measurement's own length of noise
+    std::optional<int> jobs;             // worker threads; absent: one per hardware thread
 };

@@ -17,7 +17,7 @@ bool setMatchingLayout(juce::AudioProcessor& processor, int numChannels)
 
 std::optional<juce::AudioBuffer<float>> renderThrough(juce::AudioProcessor& processor,
                                                       const juce::AudioBuffer<float>& input,
-                                                      double sampleRate, int blockSize,
+                                                      double sampleRate, int blockSize, Tail tail,
                                                       const ProgressCallback& onProgress)
 {
     const int numChannels = input.getNumChannels();
@@ -29,8 +29,9 @@ std::optional<juce::AudioBuffer<float>> renderThrough(juce::AudioProcessor& proc
     processor.prepareToPlay(sampleRate, blockSize);
 
     const int latency = std::max(0, processor.getLatencySamples());
-    const auto tail = static_cast<int>(std::lround(processor.getTailLengthSeconds() * sampleRate));
-    const int outputLength = input.getNumSamples() + tail;
+    const auto tailLength
+        = tail == Tail::rendered ? static_cast<int>(std::lround(processor.getTailLengthSeconds() * sampleRate)) : 0;
+    const int outputLength = input.getNumSamples() + tailLength;
     const int totalLength = outputLength + latency;
 
     // The input, then silence; processed in place block by block.

@@ -36,6 +36,7 @@ int main(int argc, char* argv[])
         case RenderMode::plotResponses:
             return static_cast<int>(runPlot(parsed.options));
         case RenderMode::renderFile:
+        case RenderMode::renderIntoFolder:
         case RenderMode::renderDemo:
         case RenderMode::renderAll:
             break;
