@@ -121,7 +121,7 @@ TEST_P(EditorInARealWindow, ArrowKeysStepThePlaceAndWrapAtTheEnds)
 // reopening would show as hundreds.
 constexpr std::int64_t kMaxGrowthKib = 16 * 1024;
 
-TEST_P(EditorInARealWindow, ClosingAndReopeningFiftyTimesUnderAutomationLeavesNothingBehind)
+TEST_P(EditorInARealWindow, ClosingAndReopeningAHundredTimesUnderAutomationLeavesNothingBehind)
 {
     ASSERT_TRUE(editor->start());
     auto& host = editor->host();
@@ -152,17 +152,19 @@ TEST_P(EditorInARealWindow, ClosingAndReopeningFiftyTimesUnderAutomationLeavesNo
         return editor->tools().countWindows();
     };
 
-    // The first reopenings warm up what stays for the process's life (fonts, caches).
-    const auto residentAfterTen = reopenAndMeasure(10);
-    ASSERT_TRUE(residentAfterTen.has_value()) << host.transcript();
-    const auto windowsAfterTen = settledWindowCount();
-    const auto residentAfterFifty = reopenAndMeasure(40);
-    ASSERT_TRUE(residentAfterFifty.has_value()) << host.transcript();
-    const auto windowsAfterFifty = settledWindowCount();
+    // The first sixty reopenings warm up what stays for the process's life (fonts, glyph and
+    // allocator caches: the resident size climbs by about 15 MB and then stays flat); leaked
+    // editors would then show in the next forty.
+    const auto residentAfterWarmUp = reopenAndMeasure(60);
+    ASSERT_TRUE(residentAfterWarmUp.has_value()) << host.transcript();
+    const auto windowsAfterWarmUp = settledWindowCount();
+    const auto residentAfterHundred = reopenAndMeasure(40);
+    ASSERT_TRUE(residentAfterHundred.has_value()) << host.transcript();
+    const auto windowsAfterHundred = settledWindowCount();
 
-    EXPECT_LT(*residentAfterFifty - *residentAfterTen, kMaxGrowthKib);
-    ASSERT_TRUE(windowsAfterTen.has_value());
-    EXPECT_EQ(windowsAfterFifty, windowsAfterTen) << "X windows left behind";
+    EXPECT_LT(*residentAfterHundred - *residentAfterWarmUp, kMaxGrowthKib);
+    ASSERT_TRUE(windowsAfterWarmUp.has_value());
+    EXPECT_EQ(windowsAfterHundred, windowsAfterWarmUp) << "X windows left behind";
     EXPECT_TRUE(editor->value("place").has_value()) << "the host no longer answers:\n" << host.transcript();
     expectCleanQuit();
 }
