@@ -180,13 +180,20 @@ bool hasOnlyWellFormedReferences(std::string_view text)
     return true;
 }
 
+// True when the text declares no document type. JUCE's parser expands the entities of an internal
+// subset recursively, so a few hundred bytes can grow into gigabytes; our documents never have one.
+bool hasNoDocumentType(std::string_view text)
+{
+    return text.find("<!DOCTYPE") == std::string_view::npos;
+}
+
 } // namespace
 
 bool isSafeXmlText(std::string_view utf8)
 {
     const auto text = upToTerminator(utf8);
     return isStrictUtf8(text) && hasShallowXmlNesting(text) && hasOnlyALeadingDeclaration(text)
-           && hasOnlyWellFormedReferences(text);
+           && hasOnlyWellFormedReferences(text) && hasNoDocumentType(text);
 }
 
 std::unique_ptr<juce::XmlElement> parseGuardedXml(std::string_view utf8)

@@ -49,6 +49,9 @@ TEST(XmlGuard, AdmitsWellFormedTextAndRefusesWhatTrapsJucesParser)
         { "decimal reference without digits", "<P v=\"&#;\"/>", false },
         { "bare ampersand", "<P v=\"a & b\"/>", false },
         { "entity name that is markup", "<P>&<Q v=\"&#x75;\"/></P>", false },
+        { "document type with entities that grow",
+          "<!DOCTYPE P [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><P v=\"&b;&b;\"/>", false },
+        { "document type in a comment", "<P><!-- <!DOCTYPE P> --></P>", false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(isSafeXmlText(c.text), c.safe) << c.name;
