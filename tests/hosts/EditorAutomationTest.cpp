@@ -32,9 +32,23 @@ protected:
     {
         for (const auto& area : areas)
         {
-            EXPECT_LE(countDifferingPixels(shown, fresh, area, kColourTolerance), kMaxDifferingPixels)
-                << "area " << area.toString();
+            const auto differing = countDifferingPixels(shown, fresh, area, kColourTolerance);
+            EXPECT_LE(differing, kMaxDifferingPixels) << "area " << area.toString() << keepForInspection(shown, fresh);
         }
+    }
+
+    // Writes both pictures to the temporary folder and says where, for a failure's message.
+    static std::string keepForInspection(const juce::Image& shown, const juce::Image& fresh)
+    {
+        const auto folder = juce::File::getSpecialLocation(juce::File::tempDirectory)
+                                .getNonexistentChildFile("orbela-editor-automation", "");
+        folder.createDirectory();
+        for (const auto& [name, picture] : { std::pair { "shown.png", shown }, std::pair { "fresh.png", fresh } })
+        {
+            juce::FileOutputStream out(folder.getChildFile(name));
+            juce::PNGImageFormat().writeImageToStream(picture, out);
+        }
+        return "; both pictures in " + folder.getFullPathName().toStdString();
     }
 
     juce::Image restedScreenshot()
