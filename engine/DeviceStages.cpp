@@ -3,6 +3,8 @@
 void DeviceStages::prepare(double fs)
 {
     wobble.prepare(fs);
+    for (StageFade* fade : fades())
+        fade->prepare(fs);
     box.prepare(fs);
     drive.prepare(fs);
     compressor.prepare(fs);
@@ -16,9 +18,28 @@ void DeviceStages::reset() noexcept
     bell2.reset();
     lowPass.reset();
     drive.reset();
+    clip.reset();
     box.reset();
     compressor.reset();
     codec.reset();
+    for (StageFade* fade : fades())
+        fade->reset();
+}
+
+void DeviceStages::settle() noexcept
+{
+    wobble.settle();
+    highPass.settle();
+    bell1.settle();
+    bell2.settle();
+    lowPass.settle();
+    drive.settle();
+    clip.settle();
+    box.settle();
+    compressor.settle();
+    codec.settle();
+    for (StageFade* fade : fades())
+        fade->reset();
 }
 
 void DeviceStages::update(const PlaceProfile& p, double fs) noexcept
@@ -33,4 +54,10 @@ void DeviceStages::update(const PlaceProfile& p, double fs) noexcept
     box.update(p);
     compressor.update(p);
     codec.update(p, fs);
+}
+
+std::array<StageFade*, 10> DeviceStages::fades() noexcept
+{
+    return { &wobble.fade, &highPass.fade, &bell1.fade, &bell2.fade,      &lowPass.fade,
+             &drive.fade,  &clip.fade,     &box.fade,   &compressor.fade, &codec.fade };
 }

@@ -19,6 +19,8 @@ void NoiseStages::prepare(double fs) noexcept
     beepFade = 0.004f * rate;
     dropoutChance = 0.8f / rate;
     dropoutSmooth = OnePole::timeCoefficient(0.004f, fs);
+    dropoutFade.prepare(fs);
+    rattleFade.prepare(fs);
 }
 
 void NoiseStages::reset() noexcept
@@ -38,12 +40,22 @@ void NoiseStages::reset() noexcept
     dropoutLeft = 0;
     dropoutGain = 1.0f;
     noise.seed();
+    settle();
+}
+
+void NoiseStages::settle() noexcept
+{
+    dropoutFade.reset();
+    rattleFade.reset();
 }
 
 void NoiseStages::update(const PlaceProfile& p, double fs) noexcept
 {
     rattleLevel = p.rattleLevel;
     rattleActive = rattleLevel > 0.001f;
+    if (rattleFade.want(rattleActive))
+        for (Svf* filter : { &rattleLow[0], &rattleLow[1], &rattleBand })
+            filter->reset();
 
     crackleThreshold = p.crackleRate * crackleChance;
     hissLevel = p.hissLevel;
@@ -69,4 +81,9 @@ void NoiseStages::update(const PlaceProfile& p, double fs) noexcept
 
     dropoutThreshold = p.dropoutRate * dropoutChance;
     dropoutActive = p.dropoutRate > 0.001f;
+    if (dropoutFade.want(dropoutActive))
+    {
+        dropoutLeft = 0;
+        dropoutGain = 1.0f;
+    }
 }

@@ -5,6 +5,7 @@
 #include "engine/Lcg.h"
 #include "engine/OnePole.h"
 #include "engine/Oscillator.h"
+#include "engine/StageFade.h"
 #include "engine/StereoSample.h"
 #include "engine/Svf.h"
 
@@ -27,6 +28,7 @@ struct NoiseStages
     Svf rattleBand;
     float rattleLevel = 0.0f;
     bool rattleActive = false;
+    StageFade rattleFade;  // on the buzz's input: filters started from rest ring past the threshold
 
     // Noise bed: crackle and hiss above 900 Hz, low-passed rumble and a swelling band of wash,
     // gated by the input's envelope; the fading of a distant station rides on the same stage.
@@ -77,6 +79,7 @@ struct NoiseStages
     float dropoutThreshold = 0.0f;  // dropoutRate x dropoutChance
     float dropoutSmooth = 0.0f;
     bool dropoutActive = false;
+    StageFade dropoutFade;  // a mute under way is let go over the fade when the stage turns off
 
     float rate = 48000.0f;
 
@@ -87,6 +90,9 @@ struct NoiseStages
     // beep starts, so it is left as it is.
     void reset() noexcept;
 
+    // Keeps every state, but the next update's thresholds apply at once, with no fade.
+    void settle() noexcept;
+
     // Recomputes every stage's coefficients and threshold from the current profile at fs (Hz).
     void update(const PlaceProfile& p, double fs) noexcept;
 
@@ -94,23 +100,28 @@ struct NoiseStages
     // envelope of the untouched input.
     void process(StereoSample& acc, float inputEnvelope) noexcept
     {
-        if (rattleActive)
-            addRattle(acc);
+        if (rattleFade.running())
+            addRattle(acc, rattleFade.full() ? 1.0f : rattleFade.next());
         if (bedActive)
             addNoiseBed(acc, inputEnvelope);
         if (radioActive)
             addRadioLink(acc, inputEnvelope);
         if (tremoloActive)
             applyTremolo(acc);
-        if (dropoutActive)
-            applyDropouts(acc, inputEnvelope);
+        if (dropoutFade.running())
+        {
+            const float gain = nextDropoutGain(inputEnvelope);
+            const float faded = dropoutFade.full() ? gain : 1.0f + dropoutFade.next() * (gain - 1.0f);
+            acc.left *= faded;
+            acc.right *= faded;
+        }
     }
 
 private:
     // Only what exceeds +-0.12 of the tripled bass drives the buzz.
-    void addRattle(StereoSample& acc) noexcept
+    void addRattle(StereoSample& acc, float share) noexcept
     {
-        const float mid = (acc.left + acc.right) * 0.5f;
+        const float mid = share * ((acc.left + acc.right) * 0.5f);
         const float low = rattleLow[1].tick(rattleLow[0].tick(mid).low).low;
         const float v = 3.0f * low;
         const float excess = v - std::clamp(v, -0.12f, 0.12f);
@@ -229,7 +240,8 @@ private:
         acc.right *= gain;
     }
 
-    void applyDropouts(StereoSample& acc, float inputEnvelope) noexcept
+    // The dropouts' gain for the next sample.
+    float nextDropoutGain(float inputEnvelope) noexcept
     {
         if (dropoutLeft <= 0 && inputEnvelope > 0.02f && dropoutThreshold > noise.uniform())
             dropoutLeft = static_cast<int>(rate * (0.04f + 0.14f * noise.uniform()));
@@ -237,7 +249,6 @@ private:
         dropoutGain += (target - dropoutGain) * dropoutSmooth;
         if (dropoutLeft > 0)
             --dropoutLeft;
-        acc.left *= dropoutGain;
-        acc.right *= dropoutGain;
+        return dropoutGain;
     }
 };

@@ -26,6 +26,12 @@ public:
     // Sets the time constant in seconds; the state is kept.
     void designTime(float seconds, double fs) noexcept { c = timeCoefficient(seconds, fs); }
 
+    // The coefficient of the current design.
+    float coefficient() const noexcept { return c; }
+
+    // Uses the given coefficient, as between two designs; the state is kept.
+    void setCoefficient(float coefficient) noexcept { c = coefficient; }
+
     // Low-pass output for one input sample.
     float tick(float x) noexcept
     {

@@ -49,6 +49,11 @@ void PlaceEngine::resetEngine(const std::optional<ControlSnapshot>& snapshot) no
 
 void PlaceEngine::startOn(const std::optional<ControlSnapshot>& snapshot) noexcept
 {
+    deviceStages.settle();
+    spaceStages.settle();
+    noiseStages.settle();
+    trimRamp.reset();
+    wetRamp.reset();
     if (snapshot.has_value())
     {
         targetProfile = resolveProfile(*snapshot);
@@ -122,6 +127,8 @@ void PlaceEngine::updateCoefficients() noexcept
     noiseStages.update(currentProfile, fs);
     trimGain = std::pow(10.0f, currentProfile.trimDb / 20.0f);
     wet = wetMix();
+    trimRamp.set(trimGain);
+    wetRamp.set(wet);
 }
 
 float PlaceEngine::wetMix() const noexcept
@@ -205,17 +212,30 @@ void PlaceEngine::runStages(float* left, float* right, int count) noexcept
     deviceStages.process(l, r, count);
     spaceStages.process(l, r, acc, count);
 
-    for (int n = 0; n < count; ++n)
-    {
-        noiseStages.process(acc[n], envelope[n]);
-        const float inL = left[n];
-        left[n] = inL + (acc[n].left * trimGain - inL) * wet;
-        if constexpr (stereo)
+    // The noise stages and the output mix, with the trim and the wet share of each sample.
+    const auto finish = [&](auto trimAt, auto shareAt) {
+        for (int n = 0; n < count; ++n)
         {
-            const float inR = right[n];
-            right[n] = inR + (acc[n].right * trimGain - inR) * wet;
+            noiseStages.process(acc[n], envelope[n]);
+            const float inL = left[n];
+            left[n] = inL + (acc[n].left * trimAt(n) - inL) * shareAt(n);
+            if constexpr (stereo)
+            {
+                const float inR = right[n];
+                right[n] = inR + (acc[n].right * trimAt(n) - inR) * shareAt(n);
+            }
         }
+    };
+    if (trimRamp.moving() || wetRamp.moving())
+    {
+        float trim[glideInterval];
+        float share[glideInterval];
+        trimRamp.fill(trim, count);
+        wetRamp.fill(share, count);
+        finish([&](int n) { return trim[n]; }, [&](int n) { return share[n]; });
     }
+    else
+        finish([this](int) { return trimGain; }, [this](int) { return wet; });
 }
 
 // Fast rise, slow fall, with per-sample steps that do not depend on the sample rate.

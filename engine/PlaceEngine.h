@@ -7,6 +7,7 @@
 #include "engine/NoiseStages.h"
 #include "engine/ParameterReader.h"
 #include "engine/SpaceStages.h"
+#include "engine/UpdateRamp.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -32,7 +33,7 @@ public:
     void resetEngine(const std::optional<ControlSnapshot>& snapshot = std::nullopt) noexcept;
 
     // Sets the current and target profiles and the shown amount to the snapshot's (or the
-    // neutral ones), with no glide; the stage states are kept.
+    // neutral ones), with no glide, fade or ramp; the stage states are kept.
     void startOn(const std::optional<ControlSnapshot>& snapshot) noexcept;
 
     // Runs one host block in place: clears the outputs that have no input and processes the first
@@ -68,7 +69,7 @@ public:
 
 private:
     // Samples between two glide steps.
-    static constexpr int glideInterval = 16;
+    static constexpr int glideInterval = samplesPerUpdate;
     static_assert(glideInterval <= ReverbNetwork::maxRun && glideInterval <= Compressor::maxRun,
                   "the reverbs and the compressor take a whole run at once");
 
@@ -96,5 +97,7 @@ private:
     NoiseStages noiseStages;
     float trimGain = 1.0f;
     float wet = 0.0f;
+    UpdateRamp trimRamp;  // trim and wet mix sample by sample while they glide
+    UpdateRamp wetRamp;
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> outGain { 1.0f };
 };

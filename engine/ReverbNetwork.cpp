@@ -47,6 +47,13 @@ void ReverbNetwork::clear() noexcept
         diffuser.line.clear();
     damping.fill(0.0f);
     modulation.phase = 0.0f;
+    settle();
+}
+
+void ReverbNetwork::settle() noexcept
+{
+    preDelayRamp.reset();
+    settingsJump = true;
 }
 
 void ReverbNetwork::setParameters(float size, float decaySeconds, float dampingHz, float preDelaySeconds) noexcept
@@ -56,7 +63,9 @@ void ReverbNetwork::setParameters(float size, float decaySeconds, float dampingH
     // Four slots of headroom below the ring's end.
     const float longestLag = static_cast<float>(preDelay.length() - 1 - 4);
     preDelaySamples = std::max(std::min(preDelaySeconds * rate + 1.0f, longestLag), 1.0f);
+    preDelayRamp.set(preDelaySamples);
 
+    bool moved = false;
     if (differs(size, cachedSize) || differs(decaySeconds, cachedDecay))
     {
         const float scale = 1.2f * size + 0.35f;
@@ -65,18 +74,35 @@ void ReverbNetwork::setParameters(float size, float decaySeconds, float dampingH
         {
             // One pass through a line loses its share of 60 dB over the decay time.
             baseLength[static_cast<std::size_t>(i)] = lineSeconds[i] * scale * rate;
-            decayGain[static_cast<std::size_t>(i)] =
+            decayTarget[static_cast<std::size_t>(i)] =
                 std::pow(10.0f, -3.0f * (baseLength[static_cast<std::size_t>(i)] / rate) / decay);
         }
         for (std::size_t i = 4; i < lineCount; ++i)
             unmodulatedLag[i - 4] = SplitLag::of(std::max(baseLength[i], 1.0f));
         cachedSize = size;
         cachedDecay = decaySeconds;
+        moved = true;
     }
 
     if (differs(dampingHz, cachedDamp))
     {
-        dampCoef = 1.0f - std::exp(-6.2831855f * dampingHz / rate);
+        dampTarget = 1.0f - std::exp(-6.2831855f * dampingHz / rate);
         cachedDamp = dampingHz;
+        moved = true;
+    }
+
+    if (settingsJump)
+    {
+        decayGain = decayTarget;
+        dampCoef = dampTarget;
+        settingSamplesLeft = 0;
+        settingsJump = false;
+    }
+    else if (moved)
+    {
+        for (std::size_t i = 0; i < lineCount; ++i)
+            decayStep[i] = (decayTarget[i] - decayGain[i]) / static_cast<float>(samplesPerUpdate);
+        dampStep = (dampTarget - dampCoef) / static_cast<float>(samplesPerUpdate);
+        settingSamplesLeft = samplesPerUpdate;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/FeedbackLines.h"
 #include "engine/Float4.h"
 #include "engine/Oscillator.h"
+#include "engine/UpdateRamp.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,9 @@ public:
 
     // Zeroes the lines, pre-delay, diffusers, damping states and modulation phase.
     void clear() noexcept;
+
+    // Keeps every state, but the next settings apply at once instead of gliding there.
+    void settle() noexcept;
 
     // Applies size (0..1), decay time (s, RT60), damping cutoff (Hz) and pre-delay (s); the
     // line lengths, decay gains and damping are only recomputed when their settings change.
@@ -63,8 +67,9 @@ public:
     // Unmodulated length in samples of feedback line index (0..7).
     float lineLength(int index) const noexcept { return baseLength[static_cast<std::size_t>(index)]; }
 
-    // Per-pass gain of feedback line index (0..7) that sets the decay time.
-    float lineDecayGain(int index) const noexcept { return decayGain[static_cast<std::size_t>(index)]; }
+    // Per-pass gain of feedback line index (0..7) that sets the decay time (where a glide of the
+    // decay time takes it).
+    float lineDecayGain(int index) const noexcept { return decayTarget[static_cast<std::size_t>(index)]; }
 
     // Read lag of the pre-delay in samples (written before it is read, so one more than the delay).
     float preDelayLag() const noexcept { return preDelaySamples; }
@@ -112,7 +117,16 @@ private:
     alignas(16) std::array<float, lineCount> damping {};
     std::array<SplitLag, lineCount - 4> unmodulatedLag {}; // lines 4-7
     float dampCoef = 0.0f;
+    // While the decay time or the damping glides, the gains and the damping coefficient move to
+    // their new settings sample by sample over the samples up to the next update.
+    alignas(16) std::array<float, lineCount> decayTarget {};
+    alignas(16) std::array<float, lineCount> decayStep {};
+    float dampTarget = 0.0f;
+    float dampStep = 0.0f;
+    int settingSamplesLeft = 0;
+    bool settingsJump = true;  // after a clear, the next settings apply at once
     float preDelaySamples = 1.0f;
+    UpdateRamp preDelayRamp { maxReadSpeed };  // the pre-delay sample by sample while it glides
     float modDepth = 0.0f;
     Oscillator modulation { 0.0f, 0.0f, Oscillator::reverbWrap };
     float cachedSize = -1.0f;
@@ -130,10 +144,11 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
     // Written before it is read, so a lag of p samples is a delay of exactly p - 1.
     float diffused[maxRun];
     const float preDelayLag = std::max(preDelaySamples, 1.0f);
+    const bool preDelayMoving = preDelayRamp.moving();
     for (int n = 0; n < count; ++n)
     {
         preDelay.write((a[n] + b[n]) * 0.5f);
-        diffused[n] = preDelay.read(preDelayLag);
+        diffused[n] = preDelay.read(preDelayMoving ? std::max(preDelayRamp.next(), 1.0f) : preDelayLag);
     }
     for (Allpass& diffuser : diffusers)
         for (int n = 0; n < count; ++n)
@@ -148,11 +163,19 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
 
     Float4 dampedLow = loadFloat4(&damping[0]);
     Float4 dampedHigh = loadFloat4(&damping[4]);
-    const Float4 gainLow = loadFloat4(&decayGain[0]);
-    const Float4 gainHigh = loadFloat4(&decayGain[4]);
-    const float coef = dampCoef;
+    Float4 gainLow = loadFloat4(&decayGain[0]);
+    Float4 gainHigh = loadFloat4(&decayGain[4]);
+    float coef = dampCoef;
     for (int n = 0; n < count; ++n)
     {
+        if (settingSamplesLeft > 0)
+        {
+            // The last step lands exactly on the settings, as a fresh start on them would.
+            const bool last = --settingSamplesLeft == 0;
+            gainLow = last ? loadFloat4(&decayTarget[0]) : gainLow + loadFloat4(&decayStep[0]);
+            gainHigh = last ? loadFloat4(&decayTarget[4]) : gainHigh + loadFloat4(&decayStep[4]);
+            coef = last ? dampTarget : coef + dampStep;
+        }
         // Every line is read before any is written: each delays by exactly its length.
         Float4 readLow;
         Float4 readHigh;
@@ -182,4 +205,7 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
     }
     storeFloat4(&damping[0], dampedLow);
     storeFloat4(&damping[4], dampedHigh);
+    storeFloat4(&decayGain[0], gainLow);
+    storeFloat4(&decayGain[4], gainHigh);
+    dampCoef = coef;
 }

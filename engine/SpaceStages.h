@@ -6,11 +6,14 @@
 #include "engine/OnePole.h"
 #include "engine/ReverbNetwork.h"
 #include "engine/SplitLag.h"
+#include "engine/StageFade.h"
 #include "engine/StereoSample.h"
+#include "engine/UpdateRamp.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 
 // The stages that put the device's sound in a space, in chain order. The signal pair (L, R) from
 // the device stages passes the large reverb, the muffling, the leak and the low bell; the width
@@ -18,22 +21,37 @@
 // and room tail, the small reverb and the echo add, and which the air low-pass closes.
 // Each stage below keeps its state, its coefficients and its threshold flag together; the flags
 // and coefficients are set at every coefficient update, and a skipped stage keeps its state.
+// Every stage crosses its threshold over a short fade: the filters in the signal's path are
+// crossfaded with their input, the stages that add to the accumulator fade their input in and
+// out; a stage that turns on from fully faded out starts from cleared state. While the profile
+// glides, the gains, filter coefficients and delays move sample by sample, and the long delays
+// no faster than maxReadSpeed.
 struct SpaceStages
 {
     static constexpr std::size_t earlyTapCount = 7;
+
+    // Gains of the early taps, alternating in sign and falling off.
+    static constexpr std::array<float, earlyTapCount> earlyTapGain { 0.85f, -0.7f, 0.62f, -0.5f, 0.42f, -0.33f, 0.27f };
+
+    // Lags of the early taps in units of earlyUnit; the right side is spaced wider than the left.
+    static constexpr std::array<float, earlyTapCount> earlyTapsLeft { 2.1f, 4.3f, 6.2f, 8.9f, 11.7f, 15.3f, 19.8f };
+    static constexpr std::array<float, earlyTapCount> earlyTapsRight { 2.9f, 5.1f, 7.4f, 9.8f, 13.1f, 16.9f, 21.4f };
 
     // Large reverb: the reverberation of the place where the source plays. It goes in before the
     // muffling, the low bell, the width and the direct level, so all of them shape it too.
     ReverbNetwork reverbA;
     float reverbALevel = 0.0f;
     bool largeReverbActive = false;
+    StageFade largeReverbFade;
 
     // Muffling of a wall or a door: a one-pole slope, bending to a two-pole slope as dullSlope
     // goes from 0 to 1.
     PerChannel<OnePole> dullFirst;
     PerChannel<OnePole> dullSecond;
     float dullSlope = 0.0f;
+    float dullCoefficient = 0.0f;  // of both poles and both channels
     bool mufflingActive = false;
+    StageFade mufflingFade;
 
     // Leak: the thin midrange (about 250 Hz to 5 kHz) that gets past the wall, taken before the
     // muffling and added after it.
@@ -41,6 +59,7 @@ struct SpaceStages
     PerChannel<OnePole> leakBand;
     float leakLevel = 0.0f;
     bool leakActive = false;
+    StageFade leakFade;
 
     // Low bell: the low resonance of the room.
     Bell bell3;
@@ -56,29 +75,36 @@ struct SpaceStages
     float slapLag = 1.0f;    // read lag after the write
     float slapGain = 0.0f;   // slapLevel x directLevel
     bool slapActive = false;
+    StageFade slapFade;
 
     // Early reflections: seven alternating taps per side at different spacings, darkened by a
     // one-pole. Room tail: a pair of damped feedback combs fed by the reflections.
     DelayLine earlyLineL;
     DelayLine earlyLineR;
     PerChannel<OnePole> earlyDamp;
+    float earlyDampCoefficient = 0.0f;
     std::array<SplitLag, earlyTapCount> earlyLagL {};
     std::array<SplitLag, earlyTapCount> earlyLagR {};
     float earlyUnit = 1.0f;  // samples
+    UpdateRamp earlyUnitRamp { maxReadSpeed / earlyTapsRight.back() };  // the spacing, sample by sample
     float earlyLevel = 0.0f;
     bool reflectionsActive = false;
+    StageFade reflectionsFade;
     PerChannel<DelayLine> tailLines;
     PerChannel<OnePole> tailDamp;
     float tailDelay = 8.0f;  // samples
     PerChannel<float> tailLag {};
+    UpdateRamp tailRamp { maxReadSpeed / 1.09f };
     float tailGain = 0.0f;   // tailLevel x 0.5
     bool tailActive = false;
+    StageFade tailFade;
 
     // Small reverb: the reverberation of the listener's side, added after the direct level and
     // not muffled.
     ReverbNetwork reverbB;
     float reverbBLevel = 0.0f;
     bool smallReverbActive = false;
+    StageFade smallReverbFade;
 
     // Echo: two lines that cross their feedback, a short one and one 37 % longer, darkened at
     // 2.5 kHz on every pass.
@@ -86,19 +112,47 @@ struct SpaceStages
     PerChannel<OnePole> echoDamp;
     float echoDelay = 1.0f;  // samples
     PerChannel<float> echoLag {};
+    UpdateRamp echoRamp { maxReadSpeed / 1.37f };
     float echoLevel = 0.0f;
     float echoFeedback = 0.0f;
     bool echoActive = false;
+    StageFade echoFade;
 
     // Air: the loss of highs with distance, on the whole accumulator.
     PerChannel<OnePole> airLowPass;
+    float airCoefficient = 0.0f;
     bool airActive = false;
+    StageFade airFade;
+
+    // Every level and factor above that multiplies a signal, sample by sample while it glides.
+    struct GainRamps
+    {
+        UpdateRamp reverbALevel;
+        UpdateRamp dullSlope;
+        UpdateRamp leakLevel;
+        UpdateRamp stereoWidth;
+        UpdateRamp directLevel;
+        UpdateRamp slapGain;
+        UpdateRamp earlyLevel;
+        UpdateRamp tailGain;
+        UpdateRamp reverbBLevel;
+        UpdateRamp echoLevel;
+        UpdateRamp echoFeedback;
+        UpdateRamp dullCoefficient;  // the one-pole coefficients of the muffling, reflections and air
+        UpdateRamp earlyDampCoefficient;
+        UpdateRamp airCoefficient;
+    };
+    GainRamps gainRamps;
 
     // Prepares both reverbs, sizes every line and designs the fixed one-poles for fs (Hz).
     void prepare(double fs);
 
     // Zeroes every line, filter state and both reverbs.
     void reset() noexcept;
+
+    // Keeps every state, but the next update's settings and thresholds apply at once, with no
+    // fade or ramp, as after a reset.
+    void settle() noexcept;
 
     // Recomputes every stage's coefficients, lags and threshold from the current profile at fs (Hz).
     void update(const PlaceProfile& p, double fs) noexcept;
@@ -108,29 +162,80 @@ struct SpaceStages
     // continue. The stage settings must hold for the whole run; each stage takes it in turn.
     void process(float* left, float* right, StereoSample* acc, int count) noexcept
     {
-        if (largeReverbActive)
-            addLargeReverb(left, right, count);
-        for (int n = 0; n < count; ++n)
+        if (gainsMoving)
+            advanceGains(count);
+        const RunGains& g = runGains;
+        float fadedLeft[ReverbNetwork::maxRun];
+        float fadedRight[ReverbNetwork::maxRun];
+
+        if (largeReverbFade.full())
+            addLargeReverb(left, right, left, right, g.reverbALevel, count);
+        else if (largeReverbFade.running())
         {
-            const StereoSample direct = widen(shapeChannel(left[n], 0), shapeChannel(right[n], 1));
-            left[n] = direct.left;
-            right[n] = direct.right;
-            acc[n] = { direct.left * directLevel, direct.right * directLevel };
+            fadeInput(largeReverbFade, left, right, fadedLeft, fadedRight, count);
+            addLargeReverb(fadedLeft, fadedRight, left, right, g.reverbALevel, count);
         }
-        if (slapActive)
+
+        if (mufflingFade.steady() && leakFade.steady() && bell3.fade.steady() && ! bell3.gliding() && ! g.dullMoving)
             for (int n = 0; n < count; ++n)
-                addSlap({ left[n], right[n] }, acc[n]);
-        if (reflectionsActive)
+                startAccumulator({ shapeChannel(left[n], 0, g, n), shapeChannel(right[n], 1, g, n) }, g, n, left, right, acc);
+        else
             for (int n = 0; n < count; ++n)
-                addReflections({ left[n], right[n] }, acc[n]);
-        if (smallReverbActive)
-            addSmallReverb(left, right, acc, count);
-        if (echoActive)
+                startAccumulator(shapeWhileChanging(left[n], right[n], g, n), g, n, left, right, acc);
+
+        if (slapFade.full())
             for (int n = 0; n < count; ++n)
-                addEcho({ left[n], right[n] }, acc[n]);
-        if (airActive)
+                addSlap({ left[n], right[n] }, g.slapGain[n], acc[n]);
+        else if (slapFade.running())
+            for (int n = 0; n < count; ++n)
+            {
+                const float share = slapFade.next();
+                addSlap({ share * left[n], share * right[n] }, g.slapGain[n], acc[n]);
+            }
+
+        if (reflectionsFade.steady() && tailFade.steady() && ! earlyUnitRamp.moving() && ! tailRamp.moving()
+            && ! g.earlyDampMoving)
+        {
+            if (reflectionsActive)
+                for (int n = 0; n < count; ++n)
+                    addReflections<false>({ left[n], right[n] }, g, n, acc[n]);
+        }
+        else
+            for (int n = 0; n < count; ++n)
+                addReflections<true>({ left[n], right[n] }, g, n, acc[n]);
+
+        if (smallReverbFade.full())
+            addSmallReverb(left, right, g.reverbBLevel, acc, count);
+        else if (smallReverbFade.running())
+        {
+            fadeInput(smallReverbFade, left, right, fadedLeft, fadedRight, count);
+            addSmallReverb(fadedLeft, fadedRight, g.reverbBLevel, acc, count);
+        }
+
+        if (echoFade.full())
+            for (int n = 0; n < count; ++n)
+                addEcho({ left[n], right[n] }, g, n, acc[n]);
+        else if (echoFade.running())
+            for (int n = 0; n < count; ++n)
+            {
+                const float share = echoFade.next();
+                addEcho({ share * left[n], share * right[n] }, g, n, acc[n]);
+            }
+
+        if (airFade.full() && ! g.airMoving)
             for (int n = 0; n < count; ++n)
                 applyAir(acc[n]);
+        else if (airFade.running())
+            for (int n = 0; n < count; ++n)
+            {
+                if (g.airMoving)
+                    setBoth({ &airLowPass }, g.airCoefficient[n]);
+                const float share = shareOf(airFade);
+                const StereoSample dry = acc[n];
+                applyAir(acc[n]);
+                if (share < 1.0f)
+                    acc[n] = { dry.left + share * (acc[n].left - dry.left), dry.right + share * (acc[n].right - dry.right) };
+            }
     }
 
     // One stereo sample of the device stages' output through the active space stages; returns the
@@ -143,107 +248,245 @@ struct SpaceStages
     }
 
     // Width stage alone: the pair with its side signal scaled by stereoWidth (L', R').
-    StereoSample widen(float left, float right) const noexcept
+    StereoSample widen(float left, float right) const noexcept { return widen(left, right, stereoWidth); }
+
+    // A delay-line lag of at least one slot.
+    static float atLeastOne(float lag) noexcept { return std::max(lag, 1.0f); }
+
+    // Read lags of the two tail lines for a comb length in samples; the right one is 9 % longer.
+    static PerChannel<float> tailLagsOf(float delay) noexcept { return { atLeastOne(delay), atLeastOne(1.09f * delay) }; }
+
+    // Read lags of the two echo lines for an echo time in samples; the second is 37 % longer.
+    static PerChannel<float> echoLagsOf(float delay) noexcept { return { atLeastOne(delay), atLeastOne(1.37f * delay) }; }
+
+private:
+    // The gains for each sample of one run.
+    struct RunGains
+    {
+        float reverbALevel[ReverbNetwork::maxRun];
+        float dullSlope[ReverbNetwork::maxRun];
+        float leakLevel[ReverbNetwork::maxRun];
+        float stereoWidth[ReverbNetwork::maxRun];
+        float directLevel[ReverbNetwork::maxRun];
+        float slapGain[ReverbNetwork::maxRun];
+        float earlyLevel[ReverbNetwork::maxRun];
+        float tailGain[ReverbNetwork::maxRun];
+        float reverbBLevel[ReverbNetwork::maxRun];
+        float echoLevel[ReverbNetwork::maxRun];
+        float echoFeedback[ReverbNetwork::maxRun];
+        float dullCoefficient[ReverbNetwork::maxRun];
+        float earlyDampCoefficient[ReverbNetwork::maxRun];
+        float airCoefficient[ReverbNetwork::maxRun];
+        bool dullMoving;
+        bool earlyDampMoving;
+        bool airMoving;
+    };
+
+    // The gains of every sample of the current run: the settings throughout while they hold, the
+    // ramps' values while they glide.
+    RunGains runGains {};
+    bool gainsMoving = false;
+
+    std::array<StageFade*, 10> fades() noexcept;
+    std::array<UpdateRamp*, 14> gains() noexcept;
+    std::array<float*, 14> gainRuns() noexcept;
+    std::array<float, 14> gainSettings() const noexcept;
+    void followThresholds() noexcept;
+    void setGains() noexcept;
+    void advanceGains(int count) noexcept;
+
+    // Sets one coefficient on both channels of each pair of one-poles.
+    static void setBoth(std::initializer_list<PerChannel<OnePole>*> pairs, float coefficient) noexcept
+    {
+        for (PerChannel<OnePole>* pair : pairs)
+            for (OnePole& filter : *pair)
+                filter.setCoefficient(coefficient);
+    }
+
+    static StereoSample widen(float left, float right, float width) noexcept
     {
         const float mid = (left + right) * 0.5f;
-        const float side = (left - right) * 0.5f * stereoWidth;
+        const float side = (left - right) * 0.5f * width;
         return { mid + side, mid - side };
     }
 
-private:
-    void addLargeReverb(float* left, float* right, int count) noexcept
+    // The input scaled sample by sample by a fade under way.
+    static void fadeInput(StageFade& fade, const float* left, const float* right, float* fadedLeft,
+                          float* fadedRight, int count) noexcept
+    {
+        for (int n = 0; n < count; ++n)
+        {
+            const float share = fade.next();
+            fadedLeft[n] = share * left[n];
+            fadedRight[n] = share * right[n];
+        }
+    }
+
+    // Share of a stage in the next sample: 1 while fully on, 0 while off, the fade's step between.
+    static float shareOf(StageFade& fade) noexcept
+    {
+        if (fade.full())
+            return 1.0f;
+        return fade.running() ? fade.next() : 0.0f;
+    }
+
+    // The reverb of inLeft and inRight added into left and right.
+    void addLargeReverb(const float* inLeft, const float* inRight, float* left, float* right, const float* level,
+                        int count) noexcept
     {
         float wetLeft[ReverbNetwork::maxRun];
         float wetRight[ReverbNetwork::maxRun];
-        reverbA.process(left, right, wetLeft, wetRight, count);
+        reverbA.process(inLeft, inRight, wetLeft, wetRight, count);
         for (int n = 0; n < count; ++n)
         {
-            left[n] += reverbALevel * wetLeft[n];
-            right[n] += reverbALevel * wetRight[n];
+            left[n] += level[n] * wetLeft[n];
+            right[n] += level[n] * wetRight[n];
         }
     }
 
     // Muffling, leak and low bell of one channel.
-    float shapeChannel(float x, std::size_t ch) noexcept
+    float shapeChannel(float x, std::size_t ch, const RunGains& g, int n) noexcept
     {
         float y = x;
         if (mufflingActive)
         {
             const float s1 = dullFirst[ch].tick(x);
             const float s2 = dullSecond[ch].tick(s1);
-            y = s1 + (s2 - s1) * dullSlope;
+            y = s1 + (s2 - s1) * g.dullSlope[n];
         }
         if (leakActive)
         {
             const float low = leakLow[ch].tick(x);
-            y = y + leakLevel * leakBand[ch].tick(x - low);
+            y = y + g.leakLevel[n] * leakBand[ch].tick(x - low);
         }
         if (bell3.active)
             y = bell3.process(y, ch);
         return y;
     }
 
+    // Width and direct level of sample n of the shaped pair: the widened pair replaces the
+    // signal, and its direct share starts the accumulator.
+    static void startAccumulator(StereoSample shaped, const RunGains& g, int n, float* left, float* right,
+                                 StereoSample* acc) noexcept
+    {
+        const StereoSample direct = widen(shaped.left, shaped.right, g.stereoWidth[n]);
+        left[n] = direct.left;
+        right[n] = direct.right;
+        acc[n] = { direct.left * g.directLevel[n], direct.right * g.directLevel[n] };
+    }
+
+    // Muffling, leak and low bell of both channels while one of them fades in or out or glides:
+    // the muffling and the bell crossfaded with their input, the leak's input faded.
+    StereoSample shapeWhileChanging(float left, float right, const RunGains& g, int n) noexcept
+    {
+        if (g.dullMoving)
+            setBoth({ &dullFirst, &dullSecond }, g.dullCoefficient[n]);
+        const float muffling = shareOf(mufflingFade);
+        const float leak = shareOf(leakFade);
+        const float bell = shareOf(bell3.fade);
+        if (bell3.gliding())
+            bell3.glide();
+        float channel[2] = { left, right };
+        for (std::size_t ch = 0; ch < 2; ++ch)
+        {
+            const float x = channel[ch];
+            float y = x;
+            if (mufflingFade.running())
+            {
+                const float s1 = dullFirst[ch].tick(x);
+                const float s2 = dullSecond[ch].tick(s1);
+                y = x + muffling * (s1 + (s2 - s1) * g.dullSlope[n] - x);
+            }
+            if (leakFade.running())
+            {
+                const float in = leak * x;
+                const float low = leakLow[ch].tick(in);
+                y = y + g.leakLevel[n] * leakBand[ch].tick(in - low);
+            }
+            if (bell3.fade.running())
+                y = y + bell * (bell3.process(y, ch) - y);
+            channel[ch] = y;
+        }
+        return { channel[0], channel[1] };
+    }
+
     // Written before it is read: a delay of slapLag - 1 samples.
-    void addSlap(const StereoSample& direct, StereoSample& acc) noexcept
+    void addSlap(const StereoSample& direct, float gain, StereoSample& acc) noexcept
     {
         slapLines[0].write(direct.left);
         slapLines[1].write(direct.right);
-        acc.left += slapGain * slapLines[0].read(slapLag);
-        acc.right += slapGain * slapLines[1].read(slapLag);
+        acc.left += gain * slapLines[0].read(slapLag);
+        acc.right += gain * slapLines[1].read(slapLag);
     }
 
-    // The taps are read after the write; the tail lines are read before theirs.
-    void addReflections(const StereoSample& direct, StereoSample& acc) noexcept
+    // The taps are read after the write; the tail lines are read before theirs. While either fades,
+    // its input is scaled by its share; while the spacing or the damping glides, they move sample by
+    // sample.
+    template <bool changing>
+    void addReflections(const StereoSample& direct, const RunGains& g, int n, StereoSample& acc) noexcept
     {
-        static constexpr std::array<float, earlyTapCount> tapGain { 0.85f, -0.7f, 0.62f, -0.5f,
-                                                                    0.42f, -0.33f, 0.27f };
-        earlyLineL.write(0.7f * direct.left + 0.3f * direct.right);
-        earlyLineR.write(0.7f * direct.right + 0.3f * direct.left);
+        const float share = changing ? shareOf(reflectionsFade) : 1.0f;
+        if (changing && ! reflectionsFade.running())
+            return;
+        earlyLineL.write(share * (0.7f * direct.left + 0.3f * direct.right));
+        earlyLineR.write(share * (0.7f * direct.right + 0.3f * direct.left));
         float sumL = 0.0f;
         float sumR = 0.0f;
-        for (std::size_t tap = 0; tap < earlyTapCount; ++tap)
-        {
-            sumL += tapGain[tap] * earlyLagL[tap].readFrom(earlyLineL);
-            sumR += tapGain[tap] * earlyLagR[tap].readFrom(earlyLineR);
-        }
+        if (changing && earlyUnitRamp.moving())
+            sumTapsWhileSpacingGlides(sumL, sumR);
+        else
+            for (std::size_t tap = 0; tap < earlyTapCount; ++tap)
+            {
+                sumL += earlyTapGain[tap] * earlyLagL[tap].readFrom(earlyLineL);
+                sumR += earlyTapGain[tap] * earlyLagR[tap].readFrom(earlyLineR);
+            }
+        if (changing && g.earlyDampMoving)
+            setBoth({ &earlyDamp }, g.earlyDampCoefficient[n]);
         const float erL = earlyDamp[0].tick(0.5f * sumL);
         const float erR = earlyDamp[1].tick(0.5f * sumR);
-        acc.left += earlyLevel * erL;
-        acc.right += earlyLevel * erR;
+        acc.left += g.earlyLevel[n] * erL;
+        acc.right += g.earlyLevel[n] * erR;
 
-        if (tailActive)
+        if (changing ? tailFade.running() : tailActive)
         {
-            const float sL = tailDamp[0].tick(tailLines[0].read(tailLag[0]));
-            const float sR = tailDamp[1].tick(tailLines[1].read(tailLag[1]));
-            tailLines[0].write(erL + 0.6f * sL);
-            tailLines[1].write(erR + 0.6f * sR);
-            acc.left += tailGain * sL;
-            acc.right += tailGain * sR;
+            const float tailShare = changing ? shareOf(tailFade) : 1.0f;
+            const PerChannel<float> lag = changing && tailRamp.moving() ? tailLagsOf(tailRamp.next()) : tailLag;
+            const float sL = tailDamp[0].tick(tailLines[0].read(lag[0]));
+            const float sR = tailDamp[1].tick(tailLines[1].read(lag[1]));
+            tailLines[0].write(tailShare * erL + 0.6f * sL);
+            tailLines[1].write(tailShare * erR + 0.6f * sR);
+            acc.left += g.tailGain[n] * sL;
+            acc.right += g.tailGain[n] * sR;
         }
     }
 
+    // The taps at the spacing of the next sample, while it glides.
+    void sumTapsWhileSpacingGlides(float& sumL, float& sumR) noexcept;
+
     // Fed with the direct pair.
-    void addSmallReverb(const float* left, const float* right, StereoSample* acc, int count) noexcept
+    void addSmallReverb(const float* left, const float* right, const float* level, StereoSample* acc,
+                        int count) noexcept
     {
         float wetLeft[ReverbNetwork::maxRun];
         float wetRight[ReverbNetwork::maxRun];
         reverbB.process(left, right, wetLeft, wetRight, count);
         for (int n = 0; n < count; ++n)
         {
-            acc[n].left += reverbBLevel * wetLeft[n];
-            acc[n].right += reverbBLevel * wetRight[n];
+            acc[n].left += level[n] * wetLeft[n];
+            acc[n].right += level[n] * wetRight[n];
         }
     }
 
     // Both lines are read before either is written, each fed with the other's damped repeat.
-    void addEcho(const StereoSample& direct, StereoSample& acc) noexcept
+    void addEcho(const StereoSample& direct, const RunGains& g, int n, StereoSample& acc) noexcept
     {
-        const float s0 = echoDamp[0].tick(echoLines[0].read(echoLag[0]));
-        const float s1 = echoDamp[1].tick(echoLines[1].read(echoLag[1]));
-        echoLines[0].write(direct.left + echoFeedback * s1);
-        echoLines[1].write(direct.right + echoFeedback * s0);
-        acc.left += echoLevel * (0.55f * s0 + 0.2f * s1);
-        acc.right += echoLevel * (0.45f * s1 + 0.2f * s0);
+        const PerChannel<float> lag = echoRamp.moving() ? echoLagsOf(echoRamp.next()) : echoLag;
+        const float s0 = echoDamp[0].tick(echoLines[0].read(lag[0]));
+        const float s1 = echoDamp[1].tick(echoLines[1].read(lag[1]));
+        echoLines[0].write(direct.left + g.echoFeedback[n] * s1);
+        echoLines[1].write(direct.right + g.echoFeedback[n] * s0);
+        acc.left += g.echoLevel[n] * (0.55f * s0 + 0.2f * s1);
+        acc.right += g.echoLevel[n] * (0.45f * s1 + 0.2f * s0);
     }
 
     void applyAir(StereoSample& acc) noexcept

@@ -18,6 +18,17 @@ struct SvfOutputs
 class Svf
 {
 public:
+    // What one sample step uses of a design; a stage that glides between two designs moves these
+    // sample by sample.
+    struct Coefficients
+    {
+        float k;
+        float a1;
+        float a2;
+        float a3;
+        float m1;
+    };
+
     // Damping of the two sections of a 4th-order Butterworth filter: 2 cos(pi/8) and 2 cos(3pi/8).
     static constexpr float butterworthFirstK = 1.8477458f;
     static constexpr float butterworthSecondK = 0.76534516f;
@@ -53,6 +64,19 @@ public:
         const float damping = 1.0f / (q * a);
         design(hz, damping, fs);
         m1 = damping * (a * a - 1.0f);
+    }
+
+    // The step coefficients of the current design.
+    Coefficients coefficients() const noexcept { return { k, a1, a2, a3, m1 }; }
+
+    // Uses the given step coefficients, as between two designs; states untouched.
+    void setCoefficients(const Coefficients& c) noexcept
+    {
+        k = c.k;
+        a1 = c.a1;
+        a2 = c.a2;
+        a3 = c.a3;
+        m1 = c.m1;
     }
 
     // Filters one sample and returns the low, band, high and bell outputs of the step.

@@ -237,7 +237,10 @@ TEST(Echo, RepeatsBounceBetweenTheShortAndTheLongLine)
     EXPECT_NEAR(out[47779].right / out[47779].left, 0.45f / 0.2f, 1e-5f);
 }
 
-TEST(Echo, ASkippedEchoKeepsItsLinesUntilItRunsAgain)
+// An echo turned off fades out over a few milliseconds and then stops; turned on again before it
+// has faded out, it keeps its lines, and from fully off it starts from cleared lines, so nothing
+// it held comes back.
+TEST(Echo, ReturnsWithItsLinesOnlyBeforeItHasFadedOut)
 {
     PlaceProfile on = neutralProfile();
     on.echoLevel = 1.0f;
@@ -245,15 +248,45 @@ TEST(Echo, ASkippedEchoKeepsItsLinesUntilItRunsAgain)
     PlaceProfile off = on;
     off.echoLevel = 0.0f;
 
-    SpaceStages space = preparedSpace(on);
-    std::vector<StereoSample> out = impulseResponse(space, 1000);
+    struct Case
+    {
+        int samplesOff;
+        int firstEcho;  // -1: none
+    };
+    for (const Case& c : { Case { 100, 4800 }, Case { 3000, -1 } })
+    {
+        SpaceStages space = preparedSpace(on);
+        std::vector<StereoSample> out = impulseResponse(space, 1000);
+        space.update(off, fs);
+        for (int n = 0; n < c.samplesOff; ++n)
+            out.push_back(space.process(0.0f, 0.0f));
+        space.update(on, fs);
+        for (int n = 0; n < 8000; ++n)
+            out.push_back(space.process(0.0f, 0.0f));
+        EXPECT_EQ(firstNonZeroAfterStart(out, &StereoSample::left), c.firstEcho) << c.samplesOff << " samples off";
+    }
+}
+
+// While the echo runs, a change of its time moves the reads slowly (a tenth of a sample per
+// sample); an echo that starts again from fully off takes its new time at once.
+TEST(Echo, StartsAgainOnItsNewTimeAtOnce)
+{
+    PlaceProfile longEcho = neutralProfile();
+    longEcho.echoLevel = 1.0f;
+    longEcho.echoMs = 420.0f;
+    PlaceProfile off = longEcho;
+    off.echoLevel = 0.0f;
+    PlaceProfile shortEcho = longEcho;
+    shortEcho.echoMs = 100.0f; // 4800 samples
+
+    SpaceStages space = preparedSpace(longEcho);
+    for (int n = 0; n < 1000; ++n)
+        space.process(0.0f, 0.0f);
     space.update(off, fs);
-    for (int n = 0; n < 3000; ++n)
-        out.push_back(space.process(0.0f, 0.0f));
-    space.update(on, fs);
-    for (int n = 0; n < 5000; ++n)
-        out.push_back(space.process(0.0f, 0.0f));
-    EXPECT_EQ(firstNonZeroAfterStart(out, &StereoSample::left), 4800 + 3000);
+    for (int n = 0; n < 1000; ++n)
+        space.process(0.0f, 0.0f);
+    space.update(shortEcho, fs);
+    EXPECT_EQ(firstNonZeroAfterStart(impulseResponse(space, 6000), &StereoSample::left), 4800);
 }
 
 TEST(ChannelShaping, MufflingSlopeLeakAndLowBell)

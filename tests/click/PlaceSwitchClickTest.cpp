@@ -1,0 +1,56 @@
+#include "catalogue/PlaceTable.h"
+#include "tools/click/ClickScenarios.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace
+{
+constexpr double boundDb = 6.0;
+
+const char* nameOf(int place)
+{
+    return placeTable()[static_cast<std::size_t>(place)].nameEn;
+}
+
+bool hasCodec(int place)
+{
+    return placeTable()[static_cast<std::size_t>(place)].profile.codecMix > 0.0f;
+}
+
+// Every place in a shuffled order, switched every half second under a sustained tone: no switch
+// raises the high band by more than 6 dB over the louder steady state. Drive, compression, rattle
+// and noise are held at 0, and the places with a codec are left out: those stages answer the
+// levels that pass while the filters glide (a clipper, a compressor's knee, a rattle's threshold
+// and a codec's held samples distort a tone the settled places filter away) or sound on their own
+// (crackle, wow, dropouts), which is not a cut in the signal.
+TEST(PlaceSwitchClicks, EveryPlaceInAShuffledOrderStaysWithinTheBound)
+{
+    constexpr std::uint32_t seed = 1;
+    std::vector<int> order = shuffledPlaces(seed);
+    order.erase(std::remove_if(order.begin(), order.end(), hasCodec), order.end());
+    const std::vector<HeldParameter> held { { "drive", 0.0f }, { "comp", 0.0f }, { "rattle", 0.0f }, { "noise", 0.0f } };
+    for (const SwitchScore& s : measurePlaceSwitches(order, held))
+        EXPECT_LE(s.score.excessDb, boundDb) << "seed " << seed << ": " << s.from << " " << nameOf(s.from) << " -> "
+                                             << s.to << " " << nameOf(s.to) << ", at " << s.score.worstWindowMs << " ms";
+}
+
+// The switches that clicked worst before their causes were mended, alone and with every control
+// at its default: stages turned on with stale state, echo and tap delays swept at the glide's
+// pace, gains and filters stepping at every glide step.
+TEST(PlaceSwitchClicks, FormerlyWorstSwitchesStayWithinTheBound)
+{
+    const std::pair<int, int> pairs[] = {
+        { 82, 50 }, { 35, 80 }, { 98, 52 }, { 39, 89 }, { 21, 10 }, { 27, 18 }, { 33, 25 }, { 83, 25 },
+        { 15, 35 }, { 14, 48 }, { 32, 88 }, { 19, 48 }, { 99, 84 }, { 56, 86 },
+    };
+    for (const auto& [from, to] : pairs)
+    {
+        const ClickScore score = measurePlaceSwitches({ from, to }).front().score;
+        EXPECT_LE(score.excessDb, boundDb) << from << " " << nameOf(from) << " -> " << to << " " << nameOf(to)
+                                           << ", at " << score.worstWindowMs << " ms";
+    }
+}
+} // namespace

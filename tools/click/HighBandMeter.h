@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <utility>
+#include <vector>
+
+// The stretch of a render during which a change is under way: a jump (end equal to start) or a
+// sweep, in samples.
+struct ChangeSpan
+{
+    int start = 0;
+    int end = 0;
+};
+
+// How far a change raised the high band over the louder of the steady states around it.
+struct ClickScore
+{
+    double worstWindowDb = 0.0;  // loudest 5 ms window from the start to 100 ms after the end, dBFS
+    double worstWindowMs = 0.0;  // where that window starts, in ms after the change starts
+    double steadyDb = 0.0;       // the louder steady state, dBFS: the loudest 5 ms window of either
+    double excessDb = 0.0;       // worst window over the steady state, both taken at least -90 dBFS
+};
+
+// The part of a stereo render above 4 kHz (4th-order Butterworth high-pass), where a pure tone
+// leaves little and any discontinuity stands out, and the click measure on it.
+class HighBandMeter
+{
+public:
+    static constexpr double floorDb = -90.0;
+    static constexpr double windowSeconds = 0.005;
+    static constexpr double watchSeconds = 0.1;          // after the end of the change
+    static constexpr double steadyBeforeSeconds = 0.25;  // just before the change
+    static constexpr double settleSeconds = 0.2;         // after the end, before the steady state
+    static constexpr double steadyAfterSeconds = 0.3;
+
+    HighBandMeter(const juce::AudioBuffer<float>& render, double sampleRate);
+
+    // Mean power of both channels' high band over length samples from start, in dBFS (a full-scale
+    // square wave reads 0); the stretch is cut to the render.
+    double levelDb(int start, int length) const;
+
+    // Each 5 ms window from the start of the change to 100 ms after its end, against the louder of
+    // the 250 ms before it and the 300 ms from 200 ms after its end. A steady state's level is its
+    // loudest 5 ms window, so that a place's own crackles, wow and dropouts count as its steady
+    // sound, as they would against the mean level of the stretch.
+    ClickScore score(ChangeSpan change) const;
+
+private:
+    int samplesIn(double seconds) const;
+
+    // The loudest 5 ms window from start over length samples, and where it starts.
+    std::pair<double, int> loudestWindow(int start, int length) const;
+
+    std::vector<double> cumulativePower;  // sum of the mean square of both channels up to each sample
+    double fs;
+};
