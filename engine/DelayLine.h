@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 // Ring buffer of samples whose length is a power of two, so every index wraps with one AND and
@@ -48,6 +49,48 @@ public:
     float readInt(int delay) const noexcept
     {
         return buffer[static_cast<std::size_t>((writeIndex - delay) & mask)];
+    }
+
+    // The samples exactly delay slots behind each of the next count write positions, as readInt
+    // would give them sample by sample before each write. The run must not reach what it writes
+    // itself: delay > count.
+    void readRun(int delay, float* out, int count) const noexcept
+    {
+        const int start = (writeIndex - delay) & mask;
+        const int first = std::min(count, mask + 1 - start);
+        std::copy_n(&buffer[static_cast<std::size_t>(start)], first, out);
+        std::copy_n(buffer.data(), count - first, out + first);
+    }
+
+    // Once a run of count samples is written, the sample at a lag of whole + fraction slots behind
+    // the write position as it stood after each of those writes, interpolated as read does: what
+    // read would have given right after each write. The run's later writes must not reach what an
+    // earlier sample reads: whole + count < length().
+    void readWrittenRun(int whole, float fraction, float* out, int count) const noexcept
+    {
+        const int start = (writeIndex - count + 1 - whole) & mask;
+        if (start >= 1 && start + count <= mask + 1)
+        {
+            const float* p = &buffer[static_cast<std::size_t>(start)];
+            for (int n = 0; n < count; ++n)
+                out[n] = p[n] + fraction * (p[n - 1] - p[n]);
+            return;
+        }
+        for (int n = 0; n < count; ++n)
+        {
+            const float p = buffer[static_cast<std::size_t>((start + n) & mask)];
+            const float q = buffer[static_cast<std::size_t>((start + n - 1) & mask)];
+            out[n] = p + fraction * (q - p);
+        }
+    }
+
+    // Stores count samples in turn, as count writes would.
+    void writeRun(const float* in, int count) noexcept
+    {
+        const int first = std::min(count, mask + 1 - writeIndex);
+        std::copy_n(in, first, &buffer[static_cast<std::size_t>(writeIndex)]);
+        std::copy_n(in + first, count - first, buffer.data());
+        writeIndex = (writeIndex + count) & mask;
     }
 
     // Number of slots (a power of two; 0 before the first resize).

@@ -3,6 +3,7 @@
 #include "engine/Float4.h"
 #include "engine/SplitLag.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -34,31 +35,80 @@ public:
         writeIndex = 0;
     }
 
-    // Sample of line at the lag behind the write position, interpolated as DelayLine::read does.
-    float read(int line, SplitLag lag) const noexcept
+    // A run of runLength samples of line into out, each interpolated as DelayLine::read does, at
+    // lag behind the write position the sample would have after n further writes. The run must not
+    // reach what it writes itself: lag.whole > runLength.
+    void readRun(int line, SplitLag lag, float* out, int runLength) const noexcept
     {
-        const float* samples = &slots[static_cast<std::size_t>(line * lineLength)];
-        const float p = samples[(writeIndex - lag.whole) & mask];
-        const float q = samples[(writeIndex - lag.whole - 1) & mask];
-        return p + lag.fraction * (q - p);
+        const float* samples = lineStart(line);
+        const int start = (writeIndex - lag.whole) & mask;
+        if (start >= 1 && start + runLength <= lineLength)
+        {
+            const float* p = samples + start;
+            for (int n = 0; n < runLength; ++n)
+                out[n] = p[n] + lag.fraction * (p[n - 1] - p[n]);
+            return;
+        }
+        for (int n = 0; n < runLength; ++n)
+        {
+            const float p = samples[(start + n) & mask];
+            const float q = samples[(start + n - 1) & mask];
+            out[n] = p + lag.fraction * (q - p);
+        }
     }
 
-    // Stores one sample of every line (lines 0-3, then 4-7) and advances the write position.
-    void write(Float4 first, Float4 second) noexcept
+    // The same with a lag of its own for every sample, whole[n * wholeStride] and fraction[n], each
+    // whole part greater than runLength. A slowly moving lag keeps its whole part for most of a
+    // run, and each stretch that keeps it reads one contiguous span.
+    void readRun(int line, const int* whole, int wholeStride, const float* fraction, float* out,
+                 int runLength) const noexcept
     {
-        float* samples = &slots[static_cast<std::size_t>(writeIndex)];
-        for (int i = 0; i < 4; ++i)
+        const float* samples = lineStart(line);
+        for (int from = 0; from < runLength;)
         {
-            samples[i * lineLength] = first[i];
-            samples[(i + 4) * lineLength] = second[i];
+            int to = from + 1;
+            while (to < runLength && whole[to * wholeStride] == whole[from * wholeStride])
+                ++to;
+            const int start = (writeIndex + from - whole[from * wholeStride]) & mask;
+            if (start >= 1 && start + (to - from) <= lineLength)
+            {
+                const float* p = samples + start - from;
+                for (int n = from; n < to; ++n)
+                    out[n] = p[n] + fraction[n] * (p[n - 1] - p[n]);
+            }
+            else
+                for (int n = from; n < to; ++n)
+                {
+                    const float p = samples[(start + n - from) & mask];
+                    const float q = samples[(start + n - from - 1) & mask];
+                    out[n] = p + fraction[n] * (q - p);
+                }
+            from = to;
         }
-        writeIndex = (writeIndex + 1) & mask;
+    }
+
+    // Stores a run of runLength samples of every line, line i's from in + i * lineStride, and
+    // advances the write position past it.
+    void writeRun(const float* in, int lineStride, int runLength) noexcept
+    {
+        const int first = std::min(runLength, lineLength - writeIndex);
+        for (int line = 0; line < count; ++line)
+        {
+            const float* run = in + line * lineStride;
+            float* samples = lineStart(line);
+            std::copy_n(run, first, samples + writeIndex);
+            std::copy_n(run + first, runLength - first, samples);
+        }
+        writeIndex = (writeIndex + runLength) & mask;
     }
 
     // Slots of each line (a power of two; 0 before the first resize).
     int length() const noexcept { return slots.empty() ? 0 : lineLength; }
 
 private:
+    float* lineStart(int line) noexcept { return &slots[static_cast<std::size_t>(line * lineLength)]; }
+    const float* lineStart(int line) const noexcept { return &slots[static_cast<std::size_t>(line * lineLength)]; }
+
     std::vector<float> slots;
     int lineLength = 0;
     int mask = 0;

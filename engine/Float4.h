@@ -31,3 +31,17 @@ inline Float4 select(Int4 mask, Float4 ifTrue, Float4 ifFalse) noexcept
 {
     return std::bit_cast<Float4>((std::bit_cast<Int4>(ifTrue) & mask) | (std::bit_cast<Int4>(ifFalse) & ~mask));
 }
+
+// Transposes the 4 x 4 matrix whose rows are a, b, c and d, in place.
+inline void transpose(Float4& a, Float4& b, Float4& c, Float4& d) noexcept
+{
+    const Float4 ab0 = __builtin_shufflevector(a, b, 0, 4, 1, 5);
+    const Float4 ab1 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
+    const Float4 cd0 = __builtin_shufflevector(c, d, 0, 4, 1, 5);
+    const Float4 cd1 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
+    a = __builtin_shufflevector(ab0, cd0, 0, 1, 4, 5);
+    b = __builtin_shufflevector(ab0, cd0, 2, 3, 6, 7);
+    c = __builtin_shufflevector(ab1, cd1, 0, 1, 4, 5);
+    d = __builtin_shufflevector(ab1, cd1, 2, 3, 6, 7);
+}
+

@@ -24,7 +24,7 @@ void ReverbNetwork::prepare(double sampleRate)
     for (int i = 0; i < diffuserCount; ++i)
     {
         Allpass& diffuser = diffusers[static_cast<std::size_t>(i)];
-        diffuser.delay = static_cast<int>(diffuserSeconds[i] * rate);
+        diffuser.delay = std::max(static_cast<int>(diffuserSeconds[i] * rate), static_cast<int>(shortestLag));
         diffuser.line.resize(diffuser.delay + 8);
     }
 
@@ -64,6 +64,7 @@ void ReverbNetwork::setParameters(float size, float decaySeconds, float dampingH
     const float longestLag = static_cast<float>(preDelay.length() - 1 - 4);
     preDelaySamples = std::max(std::min(preDelaySeconds * rate + 1.0f, longestLag), 1.0f);
     preDelayRamp.set(preDelaySamples);
+    preDelaySplit = SplitLag::of(preDelaySamples);
 
     bool moved = false;
     if (differs(size, cachedSize) || differs(decaySeconds, cachedDecay))
@@ -78,7 +79,7 @@ void ReverbNetwork::setParameters(float size, float decaySeconds, float dampingH
                 std::pow(10.0f, -3.0f * (baseLength[static_cast<std::size_t>(i)] / rate) / decay);
         }
         for (std::size_t i = 4; i < lineCount; ++i)
-            unmodulatedLag[i - 4] = SplitLag::of(std::max(baseLength[i], 1.0f));
+            unmodulatedLag[i - 4] = SplitLag::of(std::max(baseLength[i], shortestLag));
         cachedSize = size;
         cachedDecay = decaySeconds;
         moved = true;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 // Mono-in, stereo-out feedback delay network: pre-delay, four series allpass diffusers, eight
 // damped lines mixed by an 8 x 8 Hadamard matrix, and a slow wobble of four line lengths that
@@ -41,6 +42,10 @@ public:
 
     // Longest run that process takes at once.
     static constexpr int maxRun = 16;
+
+    // Shortest lag of any line or diffuser: longer than a run, so that a run reads only what
+    // earlier runs wrote (reached only at sample rates far below 8 kHz).
+    static constexpr float shortestLag = maxRun + 1;
 
     // A run of count (at most maxRun) samples: inputs a and b are summed to mono, the two outputs
     // are decorrelated. Each part of the network takes the run in turn, keeping its state in
@@ -92,19 +97,52 @@ private:
         return first + second * Float4 { 1.0f, 1.0f, -1.0f, -1.0f };
     }
 
+    // Copies a rows x columns matrix (row r at in + r * inStride) into its transpose (row c at
+    // out + c * outStride), four by four where it can: the lines' runs become the samples' rows of
+    // eight lines and back.
+    static void transposeRun(const float* in, int inStride, float* out, int outStride, int rows, int columns) noexcept
+    {
+        const int wholeRows = rows & ~3;
+        const int wholeColumns = columns & ~3;
+        for (int row = 0; row < wholeRows; row += 4)
+            for (int column = 0; column < wholeColumns; column += 4)
+            {
+                const float* from = in + row * inStride + column;
+                float* to = out + column * outStride + row;
+                Float4 a = loadFloat4(from);
+                Float4 b = loadFloat4(from + inStride);
+                Float4 c = loadFloat4(from + 2 * inStride);
+                Float4 d = loadFloat4(from + 3 * inStride);
+                transpose(a, b, c, d);
+                storeFloat4(to, a);
+                storeFloat4(to + outStride, b);
+                storeFloat4(to + 2 * outStride, c);
+                storeFloat4(to + 3 * outStride, d);
+            }
+        for (int row = 0; row < rows; ++row)
+            for (int column = row < wholeRows ? wholeColumns : 0; column < columns; ++column)
+                out[column * outStride + row] = in[row * inStride + column];
+    }
+
     struct Allpass
     {
         DelayLine line;
         int delay = 1;
 
-        // Schroeder allpass with gain 0.62: flat magnitude, smeared phase.
-        float tick(float x) noexcept
+        // Schroeder allpass with gain 0.62 over a run in place: flat magnitude, smeared phase.
+        // Its delay is longer than any run, so the run reads only what earlier runs wrote.
+        void process(float* x, int count) noexcept
         {
             constexpr float gain = 0.62f;
-            const float delayed = line.readInt(delay);
-            const float v = x + gain * delayed;
-            line.write(v);
-            return delayed - gain * v;
+            float delayed[maxRun];
+            float v[maxRun];
+            line.readRun(delay, delayed, count);
+            for (int n = 0; n < count; ++n)
+            {
+                v[n] = x[n] + gain * delayed[n];
+                x[n] = delayed[n] - gain * v[n];
+            }
+            line.writeRun(v, count);
         }
     };
 
@@ -126,6 +164,7 @@ private:
     int settingSamplesLeft = 0;
     bool settingsJump = true;  // after a clear, the next settings apply at once
     float preDelaySamples = 1.0f;
+    SplitLag preDelaySplit;  // preDelaySamples split once, for reading a run at a time
     UpdateRamp preDelayRamp { maxReadSpeed };  // the pre-delay sample by sample while it glides
     float modDepth = 0.0f;
     Oscillator modulation { 0.0f, 0.0f, Oscillator::reverbWrap };
@@ -143,29 +182,53 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
 
     // Written before it is read, so a lag of p samples is a delay of exactly p - 1.
     float diffused[maxRun];
-    const float preDelayLag = std::max(preDelaySamples, 1.0f);
     const bool preDelayMoving = preDelayRamp.moving();
-    for (int n = 0; n < count; ++n)
+    if (preDelayMoving || preDelaySplit.whole + count >= preDelay.length())
+        for (int n = 0; n < count; ++n)
+        {
+            preDelay.write((a[n] + b[n]) * 0.5f);
+            diffused[n] = preDelay.read(preDelayMoving ? std::max(preDelayRamp.next(), 1.0f) : preDelaySamples);
+        }
+    else
     {
-        preDelay.write((a[n] + b[n]) * 0.5f);
-        diffused[n] = preDelay.read(preDelayMoving ? std::max(preDelayRamp.next(), 1.0f) : preDelayLag);
+        float mono[maxRun];
+        for (int n = 0; n < count; ++n)
+            mono[n] = (a[n] + b[n]) * 0.5f;
+        preDelay.writeRun(mono, count);
+        preDelay.readWrittenRun(preDelaySplit.whole, preDelaySplit.fraction, diffused, count);
     }
     for (Allpass& diffuser : diffusers)
-        for (int n = 0; n < count; ++n)
-            diffused[n] = diffuser.tick(diffused[n]);
+        diffuser.process(diffused, count);
 
-    Float4 modulatedLength[maxRun];
+    // Every line is read before any is written: each delays by exactly its length, and the
+    // shortest line is longer than a run, so the run's reads all come first.
+    alignas(16) float lineRead[lineCount][maxRun];
+    alignas(16) int modulatedWhole[maxRun][4];
+    alignas(16) float modulatedFraction[maxRun][4];
     for (int n = 0; n < count; ++n)
     {
-        const Float4 length = loadFloat4(&baseLength[0]) + modDepth * fastSine(modulation.advance() + modOffset);
-        modulatedLength[n] = select(length < 1.0f, Float4 { 1.0f, 1.0f, 1.0f, 1.0f }, length);
+        Float4 length = loadFloat4(&baseLength[0]) + modDepth * fastSine(modulation.advance() + modOffset);
+        length = select(length < shortestLag, Float4 { shortestLag, shortestLag, shortestLag, shortestLag }, length);
+        const Int4 whole = __builtin_convertvector(length, Int4);
+        std::memcpy(modulatedWhole[n], &whole, sizeof whole);
+        storeFloat4(modulatedFraction[n], length - __builtin_convertvector(whole, Float4));
     }
+    alignas(16) float fractionRuns[4][maxRun];
+    transposeRun(&modulatedFraction[0][0], 4, &fractionRuns[0][0], maxRun, count, 4);
+    for (int i = 0; i < 4; ++i)
+    {
+        lines.readRun(i, &modulatedWhole[0][i], 4, fractionRuns[i], lineRead[i], count);
+        lines.readRun(i + 4, unmodulatedLag[static_cast<std::size_t>(i)], lineRead[i + 4], count);
+    }
+    alignas(16) float readRows[maxRun][lineCount];
+    transposeRun(&lineRead[0][0], maxRun, &readRows[0][0], lineCount, lineCount, count);
 
     Float4 dampedLow = loadFloat4(&damping[0]);
     Float4 dampedHigh = loadFloat4(&damping[4]);
     Float4 gainLow = loadFloat4(&decayGain[0]);
     Float4 gainHigh = loadFloat4(&decayGain[4]);
     float coef = dampCoef;
+    alignas(16) float writeRows[maxRun][lineCount];
     for (int n = 0; n < count; ++n)
     {
         if (settingSamplesLeft > 0)
@@ -176,14 +239,8 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
             gainHigh = last ? loadFloat4(&decayTarget[4]) : gainHigh + loadFloat4(&decayStep[4]);
             coef = last ? dampTarget : coef + dampStep;
         }
-        // Every line is read before any is written: each delays by exactly its length.
-        Float4 readLow;
-        Float4 readHigh;
-        for (int i = 0; i < 4; ++i)
-        {
-            readLow[i] = lines.read(i, SplitLag::of(modulatedLength[n][i]));
-            readHigh[i] = lines.read(i + 4, unmodulatedLag[static_cast<std::size_t>(i)]);
-        }
+        const Float4 readLow = loadFloat4(&readRows[n][0]);
+        const Float4 readHigh = loadFloat4(&readRows[n][4]);
         dampedLow += (readLow - dampedLow) * coef;
         dampedHigh += (readHigh - dampedHigh) * coef;
         Float4 low = dampedLow * gainLow;
@@ -201,8 +258,12 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
         // Even lines take the diffused input, odd lines its opposite.
         const float feed = 0.5f * diffused[n];
         const Float4 feedSigned { feed, -feed, feed, -feed };
-        lines.write(hadamardScale * sum + feedSigned, hadamardScale * difference + feedSigned);
+        storeFloat4(&writeRows[n][0], hadamardScale * sum + feedSigned);
+        storeFloat4(&writeRows[n][4], hadamardScale * difference + feedSigned);
     }
+    alignas(16) float lineWritten[lineCount][maxRun];
+    transposeRun(&writeRows[0][0], lineCount, &lineWritten[0][0], maxRun, count, lineCount);
+    lines.writeRun(&lineWritten[0][0], maxRun, count);
     storeFloat4(&damping[0], dampedLow);
     storeFloat4(&damping[4], dampedHigh);
     storeFloat4(&decayGain[0], gainLow);

@@ -197,8 +197,7 @@ struct SpaceStages
             && ! g.earlyDampMoving)
         {
             if (reflectionsActive)
-                for (int n = 0; n < count; ++n)
-                    addReflections<false>({ left[n], right[n] }, g, n, acc[n]);
+                addSteadyReflections(left, right, g, acc, count);
         }
         else
             for (int n = 0; n < count; ++n)
@@ -440,6 +439,13 @@ private:
                 sumL += earlyTapGain[tap] * earlyLagL[tap].readFrom(earlyLineL);
                 sumR += earlyTapGain[tap] * earlyLagR[tap].readFrom(earlyLineR);
             }
+        addEarlyAndTail<changing>(sumL, sumR, g, n, acc);
+    }
+
+    // The damped sums of the taps as reflections, and the room tail they feed.
+    template <bool changing>
+    void addEarlyAndTail(float sumL, float sumR, const RunGains& g, int n, StereoSample& acc) noexcept
+    {
         if (changing && g.earlyDampMoving)
             setBoth({ &earlyDamp }, g.earlyDampCoefficient[n]);
         const float erL = earlyDamp[0].tick(0.5f * sumL);
@@ -458,6 +464,43 @@ private:
             acc.left += g.tailGain[n] * sL;
             acc.right += g.tailGain[n] * sR;
         }
+    }
+
+    // addReflections<false> over a run: the run is written into the early lines first and each tap
+    // then read over the whole run, summed in the same order sample by sample.
+    void addSteadyReflections(const float* left, const float* right, const RunGains& g, StereoSample* acc,
+                              int count) noexcept
+    {
+        const int longest = std::max(earlyLagL.back().whole, earlyLagR.back().whole) + 1;
+        if (longest + count >= earlyLineL.length())
+        {
+            for (int n = 0; n < count; ++n)
+                addReflections<false>({ left[n], right[n] }, g, n, acc[n]);
+            return;
+        }
+        float inL[ReverbNetwork::maxRun];
+        float inR[ReverbNetwork::maxRun];
+        for (int n = 0; n < count; ++n)
+        {
+            inL[n] = 0.7f * left[n] + 0.3f * right[n];
+            inR[n] = 0.7f * right[n] + 0.3f * left[n];
+        }
+        earlyLineL.writeRun(inL, count);
+        earlyLineR.writeRun(inR, count);
+        float sumL[ReverbNetwork::maxRun] = {};
+        float sumR[ReverbNetwork::maxRun] = {};
+        float tap[ReverbNetwork::maxRun];
+        for (std::size_t t = 0; t < earlyTapCount; ++t)
+        {
+            earlyLineL.readWrittenRun(earlyLagL[t].whole, earlyLagL[t].fraction, tap, count);
+            for (int n = 0; n < count; ++n)
+                sumL[n] += earlyTapGain[t] * tap[n];
+            earlyLineR.readWrittenRun(earlyLagR[t].whole, earlyLagR[t].fraction, tap, count);
+            for (int n = 0; n < count; ++n)
+                sumR[n] += earlyTapGain[t] * tap[n];
+        }
+        for (int n = 0; n < count; ++n)
+            addEarlyAndTail<false>(sumL[n], sumR[n], g, n, acc[n]);
     }
 
     // The taps at the spacing of the next sample, while it glides.

@@ -134,4 +134,41 @@ TEST(DelayLine, ReadsAcrossTheWrapOfTheRing)
         written.push_back(x);
     }
 }
+// Runs of every length from 1 to 16 starting at every position of a small ring: what the run
+// methods give must be exactly what the same reads and writes give sample by sample.
+TEST(DelayLine, RunsGiveWhatSampleBySampleGivesAcrossTheWrap)
+{
+    constexpr int runCap = 16;
+    DelayLine bySample;
+    DelayLine byRun;
+    bySample.resize(64);
+    byRun.resize(64);
+    juce::Random random(7);
+    for (int start = 0; start < 64 * 4; ++start)
+    {
+        const int count = 1 + start % runCap;
+        const int wholeLag = 17 + start % 29;  // longer than any run, short of the ring
+        const float fraction = 0.25f * static_cast<float>(start % 4);
+        float in[runCap];
+        float before[runCap];
+        float after[runCap];
+        for (int n = 0; n < count; ++n)
+        {
+            in[n] = random.nextFloat() - 0.5f;
+            before[n] = bySample.readInt(wholeLag);
+            bySample.write(in[n]);
+            after[n] = bySample.read(static_cast<float>(wholeLag) + fraction);
+        }
+        float runBefore[runCap];
+        float runAfter[runCap];
+        byRun.readRun(wholeLag, runBefore, count);
+        byRun.writeRun(in, count);
+        byRun.readWrittenRun(wholeLag, fraction, runAfter, count);
+        for (int n = 0; n < count; ++n)
+        {
+            ASSERT_EQ(runBefore[n], before[n]) << "run " << start << ", sample " << n;
+            ASSERT_EQ(runAfter[n], after[n]) << "run " << start << ", sample " << n;
+        }
+    }
+}
 } // namespace
