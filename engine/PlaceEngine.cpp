@@ -187,10 +187,39 @@ void PlaceEngine::runChain(float* left, float* right, int numSamples) noexcept
             glideStep();
         const int count = std::min(glideInterval - glideCounter, numSamples - start);
         glideCounter = (glideCounter + count) % glideInterval;
-        runStages<stereo>(left + start, right + start, count);
+        if (wideVectors)
+            runStagesWide<stereo>(left + start, right + start, count);
+        else
+            runStages<stereo>(left + start, right + start, count);
         start += count;
     }
 }
+
+// The same run with everything it calls built in, for AVX2 without FMA: fused multiply-adds
+// would round differently from the plain build.
+#if defined(__x86_64__) || defined(__i386__)
+bool PlaceEngine::wideVectorsAvailable() noexcept
+{
+    return __builtin_cpu_supports("avx2");
+}
+
+template <bool stereo>
+__attribute__((target("avx2"), flatten)) void PlaceEngine::runStagesWide(float* left, float* right, int count) noexcept
+{
+    runStages<stereo>(left, right, count);
+}
+#else
+bool PlaceEngine::wideVectorsAvailable() noexcept
+{
+    return false;
+}
+
+template <bool stereo>
+void PlaceEngine::runStagesWide(float* left, float* right, int count) noexcept
+{
+    runStages<stereo>(left, right, count);
+}
+#endif
 
 // The input's envelope, the device and space stages stage by stage over the run, then the noise
 // stages sample by sample (their one generator is drawn in chain order) and the wet mix.

@@ -62,6 +62,14 @@ public:
     // The profile the current one glides towards (frequencies in log2 Hz).
     const PlaceProfile& target() const noexcept { return targetProfile; }
 
+    // True where the processor runs AVX2: the chain then runs its second build, made for it, which
+    // computes the same bits in fewer instructions. Chosen at run time, so one binary runs on
+    // every x86-64.
+    static bool wideVectorsAvailable() noexcept;
+
+    // Runs the AVX2 build where available (the default) or the plain one, to compare them.
+    void useWideVectors(bool on) noexcept { wideVectors = on && wideVectorsAvailable(); }
+
     // The stage groups, for inspection.
     const DeviceStages& device() const noexcept { return deviceStages; }
     const SpaceStages& space() const noexcept { return spaceStages; }
@@ -77,6 +85,8 @@ private:
     void runChain(float* left, float* right, int numSamples) noexcept;
     template <bool stereo>
     void runStages(float* left, float* right, int count) noexcept;
+    template <bool stereo>
+    void runStagesWide(float* left, float* right, int count) noexcept;
     void followInput(float inL, float inR) noexcept;
     void clearStageState() noexcept;
     void recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
@@ -91,6 +101,7 @@ private:
     float amountShown = 0.0f;
     int glideCounter = 0;
     bool awaitingFirstBlock = true;
+    bool wideVectors = wideVectorsAvailable();
     float inputEnvelope = 0.0f;
     DeviceStages deviceStages;
     SpaceStages spaceStages;

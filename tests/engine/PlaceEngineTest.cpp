@@ -1,4 +1,5 @@
 #include "engine/PlaceEngine.h"
+#include "catalogue/PlaceTable.h"
 #include "engine/ParameterTable.h"
 #include "tests/engine/EngineHarness.h"
 
@@ -75,6 +76,33 @@ TEST(PlaceEngine, BlockSizeDoesNotChangeTheResult)
             harness.run(split, blockSize);
             EXPECT_TRUE(bitIdentical(whole, split, 2)) << "place " << place << ", blocks of " << blockSize;
         }
+    }
+}
+
+// The AVX2 build of the chain must give the plain build's bits: every place, with a switch to
+// another place half-way so that fades and glides run too.
+TEST(PlaceEngine, WideVectorBuildGivesThePlainBuildsBits)
+{
+    if (! PlaceEngine::wideVectorsAvailable())
+        GTEST_SKIP() << "this processor has no AVX2";
+    const juce::AudioBuffer<float> input = noiseBuffer(2, 4800, 0.7f, 3);
+    for (int place = 0; place < kNumPlaces; ++place)
+    {
+        juce::AudioBuffer<float> rendered[2] = { input, input };
+        for (const bool wide : { false, true })
+        {
+            EngineHarness harness;
+            harness.set(ParamId::place, static_cast<float>(place));
+            harness.prepare(48000.0);
+            harness.processor.engine.useWideVectors(wide);
+            juce::AudioBuffer<float>& output = rendered[wide ? 1 : 0];
+            juce::AudioBuffer<float> firstHalf(output.getArrayOfWritePointers(), 2, 0, 2400);
+            juce::AudioBuffer<float> secondHalf(output.getArrayOfWritePointers(), 2, 2400, 2400);
+            harness.run(firstHalf, 256);
+            harness.set(ParamId::place, static_cast<float>((place + 37) % kNumPlaces));
+            harness.run(secondHalf, 256);
+        }
+        EXPECT_TRUE(bitIdentical(rendered[0], rendered[1], 2)) << "place " << place;
     }
 }
 
