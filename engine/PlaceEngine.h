@@ -77,6 +77,7 @@ private:
     void runChain(float* left, float* right, int numSamples) noexcept;
     template <bool stereo>
     void runStages(float* left, float* right, int count) noexcept;
+    bool glideProfile() noexcept;
     void followInput(float inL, float inR) noexcept;
     void clearStageState() noexcept;
     void recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
