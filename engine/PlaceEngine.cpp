@@ -31,8 +31,9 @@ constexpr std::array<float PlaceProfile::*, 4> decibelFields {
 };
 
 // How the glide treats each field: the distorting ones apart, and for every other one how far
-// from its target it may still be for the glide to count as nearly there (a tenth of an octave, a
-// dB, or a tenth of its range over the places).
+// from its target it may still be for the glide to count as nearly there (0.3 octave, 3 dB, or 0.3
+// of its range over the places). A sweep of a control over half a second keeps the profile closer
+// than that, so only jumps count as far.
 struct GlideRoles
 {
     std::array<bool, PlaceProfile::kNumFields> distorting {};
@@ -50,11 +51,11 @@ GlideRoles makeGlideRoles() noexcept
         };
         roles.distorting[k] = isIn(distortingFields);
         if (field.log2Hz)
-            roles.nearlyThere[k] = 0.1f;
+            roles.nearlyThere[k] = 0.3f;
         else if (isIn(decibelFields))
-            roles.nearlyThere[k] = 1.0f;
+            roles.nearlyThere[k] = 3.0f;
         else
-            roles.nearlyThere[k] = std::max(0.1f * (field.maxInTable - field.minInTable), 0.01f);
+            roles.nearlyThere[k] = std::max(0.3f * (field.maxInTable - field.minInTable), 0.03f);
     }
     return roles;
 }
