@@ -199,6 +199,50 @@ TEST(PlaceEngine, PlaceChangeGlidesTheBellsInOctavesWithATwentyMillisecondTimeCo
     EXPECT_NEAR(std::exp2(harness.engine().current().bell1Hz), 5000.0f, 5000.0f * 0.04f);
 }
 
+// While the high-pass is still octaves from its target, the clipper neither takes a higher
+// setting nor keeps a lower one for long: the tone still at the old place's level would be
+// clipped harder than either place clips it.
+TEST(PlaceEngine, PlaceChangeMovesTheClipperOutOfTheWayOfTheHighPass)
+{
+    struct Case
+    {
+        const char* what;
+        int from;
+        int to;
+        float leastClipShare;  // of the way from the start to the target after 20 ms
+        float mostClipShare;
+    };
+    const Case cases[] = {
+        { "into the battery toy: the clip waits", 40, 59, 0.0f, 0.0f },
+        { "out of the battery toy: the clip goes four times as fast", 59, 19, 0.98f, 1.0f },
+    };
+    for (const Case& c : cases)
+    {
+        EngineHarness harness;
+        harness.set(ParamId::place, c.from);
+        harness.prepare(48000.0);
+        juce::AudioBuffer<float> firstBlock(2, 64);
+        firstBlock.clear();
+        harness.run(firstBlock, 64);
+        const PlaceProfile start = harness.engine().current();
+
+        harness.set(ParamId::place, c.to);
+        juce::AudioBuffer<float> buffer = noiseBuffer(2, 960, 0.3f);
+        harness.run(buffer, 960); // 20 ms
+        const PlaceProfile& now = harness.engine().current();
+        const PlaceProfile& target = harness.engine().target();
+        const float clipShare = (now.clipAmount - start.clipAmount) / (target.clipAmount - start.clipAmount);
+        const float highPassShare = (now.highPassHz - start.highPassHz) / (target.highPassHz - start.highPassHz);
+        EXPECT_NEAR(highPassShare, 1.0f - std::exp(-1.0f), 0.001f) << c.what << ": the high-pass glides as ever";
+        EXPECT_GE(clipShare, c.leastClipShare) << c.what;
+        EXPECT_LE(clipShare, c.mostClipShare) << c.what;
+
+        buffer = noiseBuffer(2, 24000, 0.3f);
+        harness.run(buffer, 512); // 0.52 s in all
+        EXPECT_NEAR(harness.engine().current().clipAmount, target.clipAmount, 0.01f) << c.what << ": and arrives";
+    }
+}
+
 TEST(PlaceEngine, OutRampsLinearlyInGainOverFiftyMilliseconds)
 {
     EngineHarness harness;
