@@ -61,6 +61,15 @@ GlideRoles makeGlideRoles() noexcept
 }
 
 const GlideRoles glideRoles = makeGlideRoles();
+
+// Position of a field in the profile's order.
+constexpr int fieldIndex(float PlaceProfile::*member) noexcept
+{
+    for (std::size_t k = 0; k < profileFields.size(); ++k)
+        if (profileFields[k].member == member)
+            return static_cast<int>(k);
+    return -1;
+}
 } // namespace
 
 void PlaceEngine::bindParameters(const std::map<juce::String, std::atomic<float>*>& paramValues)
@@ -166,23 +175,31 @@ void PlaceEngine::glideStep() noexcept
 // Every field moves a share of the way to its target, but the distorting stages keep out of the
 // way of the others: while the others still have far to go (after a place switch or a jump of a
 // control), a distorting setting that rises waits for them, and one that falls goes four times as
-// fast. A clipper or a compressor that took its new setting early would meet the level of the old
-// place (a high-pass on its way up still lets the whole tone through), one that let go late would
-// meet the level of the new one, and either distorts far more than both places do.
+// fast, with a falling high-pass waiting for it. A clipper or a compressor that took its new
+// setting early would meet the level of the old place (a high-pass on its way up still lets the
+// whole tone through), one that let go late would meet the level of the new one (a high-pass on
+// its way down lets the tone through tens of dB louder within a few milliseconds), and either
+// distorts far more than both places do.
 bool PlaceEngine::glideProfile() noexcept
 {
     bool othersFar = false;
     for (int k = 0; k < PlaceProfile::kNumFields && ! othersFar; ++k)
         othersFar = ! glideRoles.distorting[static_cast<std::size_t>(k)]
                     && std::abs(targetProfile[k] - currentProfile[k]) > glideRoles.nearlyThere[static_cast<std::size_t>(k)];
+    bool distortionFalls = false;
+    for (float PlaceProfile::*field : distortingFields)
+        distortionFalls = distortionFalls || currentProfile.*field - targetProfile.*field > 0.03f;
 
     const float fastCoefficient = std::min(4.0f * glideCoefficient, 1.0f);
+    const int highPass = fieldIndex(&PlaceProfile::highPassHz);
     for (int k = 0; k < PlaceProfile::kNumFields; ++k)
     {
         const float distance = targetProfile[k] - currentProfile[k];
         float share = glideCoefficient;
         if (othersFar && glideRoles.distorting[static_cast<std::size_t>(k)])
             share = distance > 0.0f ? 0.0f : fastCoefficient;
+        else if (othersFar && distortionFalls && k == highPass && distance < 0.0f)
+            share = 0.0f;
         currentProfile[k] += distance * share;
     }
     return othersFar;
