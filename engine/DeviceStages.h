@@ -471,6 +471,8 @@ struct Compressor
 {
     float compAttack = 0.0f;
     float compRelease = 0.0f;
+    float gentleAttack = 0.0f;  // while a switch is under way
+    float attack = 0.0f;        // the one in use
     float compEnvelope = 0.0f;
     float compRatio = 1.0f;
     float reduction = 0.0f; // 1 - 1/ratio: the share of the overshoot (dB) that is taken off
@@ -490,6 +492,8 @@ struct Compressor
     {
         compAttack = OnePole::timeCoefficient(0.003f, fs);
         compRelease = OnePole::timeCoefficient(0.12f, fs);
+        gentleAttack = OnePole::timeCoefficient(0.03f, fs);
+        attack = compAttack;
         for (std::size_t samples = 0; samples <= maxRun; ++samples)
         {
             runAttack[samples] = 1.0f - std::pow(1.0f - compAttack, static_cast<float>(samples));
@@ -504,8 +508,12 @@ struct Compressor
         settle();
     }
 
-    // The next ratio applies at once.
-    void settle() noexcept { reductionRamp.reset(); }
+    // The next ratio applies at once, and the attack is the usual one.
+    void settle() noexcept
+    {
+        reductionRamp.reset();
+        attack = compAttack;
+    }
 
     // Sets the ratio for the profile's compression amount (0..1).
     void update(const PlaceProfile& p) noexcept
@@ -517,6 +525,20 @@ struct Compressor
         compRatio = 1.0f + 6.0f * p.compAmount;
         reduction = 1.0f - 1.0f / compRatio;
         reductionRamp.set(reduction);
+    }
+
+    // While the profile is far from its target (a place switch or a jump of a control), the
+    // envelope attacks over 30 ms instead of 3: the level reaching the compressor can rise by tens
+    // of dB within a few cycles as a high-pass glides down, and a 3 ms attack would bend every
+    // half-cycle of that rise, where neither place compresses the signal so. Called once per
+    // coefficient update; the attack comes back to 3 ms over about 50 ms, as an envelope left
+    // behind by the gentle one would otherwise be caught up in a few cycles all the same.
+    void attackGently(bool gently) noexcept
+    {
+        if (gently)
+            attack = gentleAttack;
+        else if (attack < compAttack)
+            attack = std::min(attack * 1.016f, compAttack);
     }
 
     // While the stage is skipped, its envelope still follows the signal, coarsely: one step per
@@ -541,7 +563,7 @@ struct Compressor
         for (int n = 0; n < count; ++n)
         {
             const float peak = std::max(std::abs(left[n]), std::abs(right[n]));
-            followed += (peak - followed) * (peak > followed ? compAttack : compRelease);
+            followed += (peak - followed) * (peak > followed ? attack : compRelease);
             envelope[n] = followed;
         }
         compEnvelope = followed;

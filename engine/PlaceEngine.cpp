@@ -3,6 +3,7 @@
 #include "engine/PlaceResolution.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -17,6 +18,57 @@ float outGainFor(float db) noexcept
 bool sameBits(const void* a, const void* b, std::size_t size) noexcept
 {
     return std::memcmp(a, b, size) == 0;
+}
+
+// The settings of the stages whose output is not in proportion to their input: the saturator, the
+// clipper, the compressor's knee, the codec's quantiser and the rattle's threshold.
+constexpr std::array<float PlaceProfile::*, 5> distortingFields {
+    &PlaceProfile::driveAmount, &PlaceProfile::clipAmount, &PlaceProfile::compAmount,
+    &PlaceProfile::codecMix,    &PlaceProfile::rattleLevel,
+};
+constexpr std::array<float PlaceProfile::*, 4> decibelFields {
+    &PlaceProfile::bell1Db, &PlaceProfile::bell2Db, &PlaceProfile::bell3Db, &PlaceProfile::trimDb,
+};
+
+// How the glide treats each field: the distorting ones apart, and for every other one how far
+// from its target it may still be for the glide to count as nearly there (0.3 octave, 3 dB, or 0.3
+// of its range over the places). A sweep of a control over half a second keeps the profile closer
+// than that, so only jumps count as far.
+struct GlideRoles
+{
+    std::array<bool, PlaceProfile::kNumFields> distorting {};
+    std::array<float, PlaceProfile::kNumFields> nearlyThere {};
+};
+
+GlideRoles makeGlideRoles() noexcept
+{
+    GlideRoles roles;
+    for (std::size_t k = 0; k < profileFields.size(); ++k)
+    {
+        const ProfileField& field = profileFields[k];
+        const auto isIn = [&](const auto& members) {
+            return std::find(members.begin(), members.end(), field.member) != members.end();
+        };
+        roles.distorting[k] = isIn(distortingFields);
+        if (field.log2Hz)
+            roles.nearlyThere[k] = 0.3f;
+        else if (isIn(decibelFields))
+            roles.nearlyThere[k] = 3.0f;
+        else
+            roles.nearlyThere[k] = std::max(0.3f * (field.maxInTable - field.minInTable), 0.03f);
+    }
+    return roles;
+}
+
+const GlideRoles glideRoles = makeGlideRoles();
+
+// Position of a field in the profile's order.
+constexpr int fieldIndex(float PlaceProfile::*member) noexcept
+{
+    for (std::size_t k = 0; k < profileFields.size(); ++k)
+        if (profileFields[k].member == member)
+            return static_cast<int>(k);
+    return -1;
 }
 } // namespace
 
@@ -108,8 +160,8 @@ void PlaceEngine::glideStep() noexcept
     const PlaceProfile before = currentProfile;
     const float amountBefore = amountShown;
 
-    for (int k = 0; k < PlaceProfile::kNumFields; ++k)
-        currentProfile[k] += (targetProfile[k] - currentProfile[k]) * glideCoefficient;
+    const bool far = ! sameBits(&currentProfile, &targetProfile, sizeof(PlaceProfile)) && glideProfile();
+    deviceStages.compressor.attackGently(far);
     const float next = amountShown + (amountTarget - amountShown) * glideCoefficient;
     amountShown = std::abs(amountTarget - next) < 0.0001f ? amountTarget : next;
 
@@ -118,6 +170,39 @@ void PlaceEngine::glideStep() noexcept
     if (! sameBits(&before, &currentProfile, sizeof(PlaceProfile))
         || ! sameBits(&amountBefore, &amountShown, sizeof(float)))
         updateCoefficients();
+}
+
+// Every field moves a share of the way to its target, but the distorting stages keep out of the
+// way of the others: while the others still have far to go (after a place switch or a jump of a
+// control), a distorting setting that rises waits for them, and one that falls goes four times as
+// fast, with a falling high-pass waiting for it. A clipper or a compressor that took its new
+// setting early would meet the level of the old place (a high-pass on its way up still lets the
+// whole tone through), one that let go late would meet the level of the new one (a high-pass on
+// its way down lets the tone through tens of dB louder within a few milliseconds), and either
+// distorts far more than both places do.
+bool PlaceEngine::glideProfile() noexcept
+{
+    bool othersFar = false;
+    for (int k = 0; k < PlaceProfile::kNumFields && ! othersFar; ++k)
+        othersFar = ! glideRoles.distorting[static_cast<std::size_t>(k)]
+                    && std::abs(targetProfile[k] - currentProfile[k]) > glideRoles.nearlyThere[static_cast<std::size_t>(k)];
+    bool distortionFalls = false;
+    for (float PlaceProfile::*field : distortingFields)
+        distortionFalls = distortionFalls || currentProfile.*field - targetProfile.*field > 0.03f;
+
+    const float fastCoefficient = std::min(4.0f * glideCoefficient, 1.0f);
+    const int highPass = fieldIndex(&PlaceProfile::highPassHz);
+    for (int k = 0; k < PlaceProfile::kNumFields; ++k)
+    {
+        const float distance = targetProfile[k] - currentProfile[k];
+        float share = glideCoefficient;
+        if (othersFar && glideRoles.distorting[static_cast<std::size_t>(k)])
+            share = distance > 0.0f ? 0.0f : fastCoefficient;
+        else if (othersFar && distortionFalls && k == highPass && distance < 0.0f)
+            share = 0.0f;
+        currentProfile[k] += distance * share;
+    }
+    return othersFar;
 }
 
 void PlaceEngine::updateCoefficients() noexcept

@@ -87,6 +87,7 @@ private:
     void runStages(float* left, float* right, int count) noexcept;
     template <bool stereo>
     void runStagesWide(float* left, float* right, int count) noexcept;
+    bool glideProfile() noexcept;
     void followInput(float inL, float inR) noexcept;
     void clearStageState() noexcept;
     void recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;

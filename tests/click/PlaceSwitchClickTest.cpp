@@ -39,12 +39,16 @@ TEST(PlaceSwitchClicks, EveryPlaceInAShuffledOrderStaysWithinTheBound)
 
 // The switches that clicked worst before their causes were mended, alone and with every control
 // at its default: stages turned on with stale state, echo and tap delays swept at the glide's
-// pace, gains and filters stepping at every glide step.
+// pace, gains and filters stepping at every glide step (first row); a clipper, codec, compressor
+// or rattle meeting the old place's level with the new place's setting or the reverse, into and
+// out of a battery toy and a megaphone, out of compressing speakers (second row).
 TEST(PlaceSwitchClicks, FormerlyWorstSwitchesStayWithinTheBound)
 {
     const std::pair<int, int> pairs[] = {
         { 82, 50 }, { 35, 80 }, { 98, 52 }, { 39, 89 }, { 21, 10 }, { 27, 18 }, { 33, 25 }, { 83, 25 },
         { 15, 35 }, { 14, 48 }, { 32, 88 }, { 19, 48 }, { 99, 84 }, { 56, 86 },
+        { 40, 59 }, { 59, 19 }, { 57, 95 }, { 90, 95 }, { 95, 93 }, { 52, 15 }, { 97, 31 }, { 69, 84 },
+        { 38, 40 }, { 18, 40 },
     };
     for (const auto& [from, to] : pairs)
     {

@@ -227,6 +227,60 @@ TEST(PlaceEngine, PlaceChangeGlidesTheBellsInOctavesWithATwentyMillisecondTimeCo
     EXPECT_NEAR(std::exp2(harness.engine().current().bell1Hz), 5000.0f, 5000.0f * 0.04f);
 }
 
+// While the high-pass is still octaves from its target, the clipper neither takes a higher
+// setting nor keeps a lower one for long, and a high-pass on its way down waits for it to fall:
+// the tone at the level of one place would be clipped with the setting of the other, harder than
+// either place clips it.
+TEST(PlaceEngine, PlaceChangeKeepsTheClipperOutOfTheWayOfTheHighPass)
+{
+    struct Share
+    {
+        float least;
+        float most;
+    };
+    struct Case
+    {
+        const char* what;
+        int from;
+        int to;
+        Share clip;      // of the way from the start to the target after 20 ms
+        Share highPass;
+    };
+    const float glided = 1.0f - std::exp(-1.0f);  // one time constant of the usual glide
+    const Case cases[] = {
+        { "into the battery toy: the clip waits", 40, 59, { 0.0f, 0.0f }, { glided - 0.001f, glided + 0.001f } },
+        { "out of the battery toy: the clip goes four times as fast and the high-pass waits", 59, 19,
+          { 0.98f, 1.0f }, { 0.0f, 0.25f } },
+    };
+    for (const Case& c : cases)
+    {
+        EngineHarness harness;
+        harness.set(ParamId::place, c.from);
+        harness.prepare(48000.0);
+        juce::AudioBuffer<float> firstBlock(2, 64);
+        firstBlock.clear();
+        harness.run(firstBlock, 64);
+        const PlaceProfile start = harness.engine().current();
+
+        harness.set(ParamId::place, c.to);
+        juce::AudioBuffer<float> buffer = noiseBuffer(2, 960, 0.3f);
+        harness.run(buffer, 960); // 20 ms
+        const PlaceProfile& target = harness.engine().target();
+        const auto share = [&](float PlaceProfile::*field) {
+            return (harness.engine().current().*field - start.*field) / (target.*field - start.*field);
+        };
+        EXPECT_GE(share(&PlaceProfile::clipAmount), c.clip.least) << c.what;
+        EXPECT_LE(share(&PlaceProfile::clipAmount), c.clip.most) << c.what;
+        EXPECT_GE(share(&PlaceProfile::highPassHz), c.highPass.least) << c.what;
+        EXPECT_LE(share(&PlaceProfile::highPassHz), c.highPass.most) << c.what;
+
+        buffer = noiseBuffer(2, 24000, 0.3f);
+        harness.run(buffer, 512); // 0.52 s in all
+        EXPECT_NEAR(share(&PlaceProfile::clipAmount), 1.0f, 0.01f) << c.what << ": the clip arrives";
+        EXPECT_NEAR(share(&PlaceProfile::highPassHz), 1.0f, 0.01f) << c.what << ": the high-pass arrives";
+    }
+}
+
 TEST(PlaceEngine, OutRampsLinearlyInGainOverFiftyMilliseconds)
 {
     EngineHarness harness;
