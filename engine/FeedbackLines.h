@@ -22,7 +22,7 @@ public:
         lineLength = 1;
         while (lineLength < minimumLength)
             lineLength <<= 1;
-        slots.assign(static_cast<std::size_t>(lineLength) * count, 0.0f);
+        slots.assign(static_cast<std::size_t>(lineLength + linePadding) * count, 0.0f);
         mask = lineLength - 1;
         writeIndex = 0;
     }
@@ -106,8 +106,16 @@ public:
     int length() const noexcept { return slots.empty() ? 0 : lineLength; }
 
 private:
-    float* lineStart(int line) noexcept { return &slots[static_cast<std::size_t>(line * lineLength)]; }
-    const float* lineStart(int line) const noexcept { return &slots[static_cast<std::size_t>(line * lineLength)]; }
+    // Lines of a power-of-two length laid end to end would start in the same cache set and at the
+    // same address within a page, and the eight writes of a sample would evict each other and
+    // stall the loads that follow them; a cache line between neighbours spreads them out.
+    static constexpr int linePadding = 16;
+
+    float* lineStart(int line) noexcept { return &slots[static_cast<std::size_t>(line * (lineLength + linePadding))]; }
+    const float* lineStart(int line) const noexcept
+    {
+        return &slots[static_cast<std::size_t>(line * (lineLength + linePadding))];
+    }
 
     std::vector<float> slots;
     int lineLength = 0;
