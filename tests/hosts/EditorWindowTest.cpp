@@ -118,8 +118,9 @@ TEST_P(EditorInARealWindow, ArrowKeysStepThePlaceAndWrapAtTheEnds)
 }
 
 // The editor's own images alone take tens of megabytes, so an editor left behind at every
-// reopening would show as hundreds.
-constexpr std::int64_t kMaxGrowthKib = 16 * 1024;
+// reopening would show as hundreds. Caches still grew by up to 16.7 MB after the warm-up, now and
+// then, with nothing left behind.
+constexpr std::int64_t kMaxGrowthKib = 64 * 1024;
 
 TEST_P(EditorInARealWindow, ClosingAndReopeningAHundredTimesUnderAutomationLeavesNothingBehind)
 {
