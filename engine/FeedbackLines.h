@@ -40,21 +40,8 @@ public:
     // reach what it writes itself: lag.whole > runLength.
     void readRun(int line, SplitLag lag, float* out, int runLength) const noexcept
     {
-        const float* samples = lineStart(line);
         const int start = (writeIndex - lag.whole) & mask;
-        if (start >= 1 && start + runLength <= lineLength)
-        {
-            const float* p = samples + start;
-            for (int n = 0; n < runLength; ++n)
-                out[n] = p[n] + lag.fraction * (p[n - 1] - p[n]);
-            return;
-        }
-        for (int n = 0; n < runLength; ++n)
-        {
-            const float p = samples[(start + n) & mask];
-            const float q = samples[(start + n - 1) & mask];
-            out[n] = p + lag.fraction * (q - p);
-        }
+        readSpan(lineStart(line), start, 0, runLength, [&](int) { return lag.fraction; }, out);
     }
 
     // The same with a lag of its own for every sample, whole[n * wholeStride] and fraction[n], each
@@ -63,26 +50,13 @@ public:
     void readRun(int line, const int* whole, int wholeStride, const float* fraction, float* out,
                  int runLength) const noexcept
     {
-        const float* samples = lineStart(line);
         for (int from = 0; from < runLength;)
         {
             int to = from + 1;
             while (to < runLength && whole[to * wholeStride] == whole[from * wholeStride])
                 ++to;
             const int start = (writeIndex + from - whole[from * wholeStride]) & mask;
-            if (start >= 1 && start + (to - from) <= lineLength)
-            {
-                const float* p = samples + start - from;
-                for (int n = from; n < to; ++n)
-                    out[n] = p[n] + fraction[n] * (p[n - 1] - p[n]);
-            }
-            else
-                for (int n = from; n < to; ++n)
-                {
-                    const float p = samples[(start + n - from) & mask];
-                    const float q = samples[(start + n - from - 1) & mask];
-                    out[n] = p + fraction[n] * (q - p);
-                }
+            readSpan(lineStart(line), start, from, to, [&](int n) { return fraction[n]; }, out);
             from = to;
         }
     }
@@ -110,6 +84,27 @@ private:
     // same address within a page, and the eight writes of a sample would evict each other and
     // stall the loads that follow them; a cache line between neighbours spreads them out.
     static constexpr int linePadding = 16;
+
+    // Samples from to to (exclusive) of a run into out, sample from at slot start of a line and
+    // each interpolated as DelayLine::read does with its fraction: contiguously where the span
+    // does not wrap.
+    template <typename FractionAt>
+    void readSpan(const float* samples, int start, int from, int to, FractionAt fractionAt, float* out) const noexcept
+    {
+        if (start >= 1 && start + (to - from) <= lineLength)
+        {
+            const float* p = samples + start - from;
+            for (int n = from; n < to; ++n)
+                out[n] = p[n] + fractionAt(n) * (p[n - 1] - p[n]);
+            return;
+        }
+        for (int n = from; n < to; ++n)
+        {
+            const float p = samples[(start + n - from) & mask];
+            const float q = samples[(start + n - from - 1) & mask];
+            out[n] = p + fractionAt(n) * (q - p);
+        }
+    }
 
     float* lineStart(int line) noexcept { return &slots[static_cast<std::size_t>(line * (lineLength + linePadding))]; }
     const float* lineStart(int line) const noexcept

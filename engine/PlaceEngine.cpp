@@ -70,6 +70,8 @@ constexpr int fieldIndex(float PlaceProfile::*member) noexcept
             return static_cast<int>(k);
     return -1;
 }
+
+constexpr int highPassField = fieldIndex(&PlaceProfile::highPassHz);
 } // namespace
 
 void PlaceEngine::bindParameters(const std::map<juce::String, std::atomic<float>*>& paramValues)
@@ -191,14 +193,13 @@ bool PlaceEngine::glideProfile() noexcept
         distortionFalls = distortionFalls || currentProfile.*field - targetProfile.*field > 0.03f;
 
     const float fastCoefficient = std::min(4.0f * glideCoefficient, 1.0f);
-    const int highPass = fieldIndex(&PlaceProfile::highPassHz);
     for (int k = 0; k < PlaceProfile::kNumFields; ++k)
     {
         const float distance = targetProfile[k] - currentProfile[k];
         float share = glideCoefficient;
         if (othersFar && glideRoles.distorting[static_cast<std::size_t>(k)])
             share = distance > 0.0f ? 0.0f : fastCoefficient;
-        else if (othersFar && distortionFalls && k == highPass && distance < 0.0f)
+        else if (othersFar && distortionFalls && k == highPassField && distance < 0.0f)
             share = 0.0f;
         currentProfile[k] += distance * share;
     }
