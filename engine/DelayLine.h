@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/CacheColour.h"
+
 #include <algorithm>
+#include <span>
 #include <vector>
 
 // Ring buffer of samples whose length is a power of two, so every index wraps with one AND and
@@ -8,13 +11,21 @@
 class DelayLine
 {
 public:
+    DelayLine() = default;
+    DelayLine(const DelayLine&) = delete; // the copy's view would still look into this line's storage
+    DelayLine& operator=(const DelayLine&) = delete;
+    DelayLine(DelayLine&&) noexcept = default;
+    DelayLine& operator=(DelayLine&&) noexcept = default;
+
     // Allocates the smallest power of two of at least minimumLength slots, all zero, and rewinds.
     void resize(int minimumLength)
     {
         int length = 1;
         while (length < minimumLength)
             length <<= 1;
-        buffer.assign(static_cast<std::size_t>(length), 0.0f);
+        const auto colourOffset = static_cast<std::size_t>(cacheColour::nextStartOffset());
+        storage.assign(colourOffset + static_cast<std::size_t>(length), 0.0f);
+        buffer = std::span<float>(storage).subspan(colourOffset);
         mask = length - 1;
         writeIndex = 0;
     }
@@ -97,7 +108,8 @@ public:
     int length() const noexcept { return static_cast<int>(buffer.size()); }
 
 private:
-    std::vector<float> buffer;
+    std::vector<float> storage;
+    std::span<float> buffer; // the ring: storage past its cache colour's offset
     int mask = 0;
     int writeIndex = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/Oscillator.h"
 #include "engine/StageFade.h"
 #include "engine/StereoSample.h"
+#include "engine/StereoSvf.h"
 #include "engine/Svf.h"
 #include "engine/SvfRamp.h"
 #include "engine/UpdateRamp.h"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 // The stages that make the signal sound as if it came out of a device or through a medium, in
 // chain order. Each stage keeps its own state, takes its coefficients from the current profile at
@@ -94,9 +96,11 @@ struct WowFlutter
     {
         const float p0 = wobblePhase[0].advance();
         const float p1 = wobblePhase[1].advance();
-        // 2.7 times the wrapped phase: the wow curve jumps slightly at each wrap.
-        const float m0 = 1.6f + 1.3f * fastSine(p0) + 0.3f * fastSine(2.7f * p0);
-        const float m1 = 0.12f + 0.09f * fastSine(p1);
+        // 2.7 times the wrapped phase: the wow curve jumps slightly at each wrap. The three sines
+        // in one vector are lane for lane the scalar ones.
+        const Float4 sines = fastSine(Float4 { p0, 2.7f * p0, p1, 0.0f });
+        const float m0 = 1.6f + 1.3f * sines[0] + 0.3f * sines[1];
+        const float m1 = 0.12f + 0.09f * sines[2];
         const float delay = std::max((wow * m0 + flutter * m1) * 0.001f * rate + 1.0f, 1.0f);
         wobbleLines[0].write(left);
         left = wobbleLines[0].read(delay);
@@ -749,10 +753,15 @@ struct DeviceStages
             wobble.process(left, right, count);
         else if (wobble.fade.running())
             runWobbleFaded(left, right, count);
-        runPerChannel(highPass, left, right, count);
-        runPerChannel(bell1, left, right, count);
-        runPerChannel(bell2, left, right, count);
-        runPerChannel(lowPass, left, right, count);
+        if (atRest(highPass) && atRest(bell1) && atRest(bell2) && atRest(lowPass))
+            runFiltersAtRest(left, right, count);
+        else
+        {
+            runPerChannel(highPass, left, right, count);
+            runPerChannel(bell1, left, right, count);
+            runPerChannel(bell2, left, right, count);
+            runPerChannel(lowPass, left, right, count);
+        }
         runPerChannel(drive, left, right, count);
         runPerChannel(clip, left, right, count);
         runPerChannel(box, left, right, count);
@@ -778,6 +787,74 @@ private:
             return stage.gliding();
         else
             return false;
+    }
+
+    // Off, or fully on with its settings where the last update put them: no fade, no glide.
+    template <typename Stage>
+    static bool atRest(const Stage& stage) noexcept
+    {
+        return ! stage.fade.running() || (stage.fade.full() && ! gliding(stage));
+    }
+
+    // The filter stages when each is off or at rest, as nearly always: the running ones in one
+    // loop, both channels as one vector, so that their recurrences overlap instead of each stage
+    // waiting out its own.
+    void runFiltersAtRest(float* left, float* right, int count) noexcept
+    {
+        const int running = (highPass.fade.running() ? highPassRuns : 0) | (bell1.fade.running() ? bell1Runs : 0)
+                            | (bell2.fade.running() ? bell2Runs : 0) | (lowPass.fade.running() ? lowPassRuns : 0);
+        [&]<int... sets>(std::integer_sequence<int, sets...>) {
+            static_cast<void>(((running == sets && (runFilters<sets>(left, right, count), true)) || ...));
+        }(std::make_integer_sequence<int, 16> {});
+    }
+
+    static constexpr int highPassRuns = 1;
+    static constexpr int bell1Runs = 2;
+    static constexpr int bell2Runs = 4;
+    static constexpr int lowPassRuns = 8;
+
+    template <int running>
+    void runFilters(float* left, float* right, int count) noexcept
+    {
+        if constexpr (running != 0)
+        {
+            auto& hp = highPass.sections;
+            auto& lp = lowPass.sections;
+            StereoSvf highPass0(hp[0][0], hp[1][0]);
+            StereoSvf highPass1(hp[0][1], hp[1][1]);
+            StereoSvf bell1Section(bell1.filters[0], bell1.filters[1]);
+            StereoSvf bell2Section(bell2.filters[0], bell2.filters[1]);
+            StereoSvf lowPass0(lp[0][0], lp[1][0]);
+            StereoSvf lowPass1(lp[0][1], lp[1][1]);
+            for (int n = 0; n < count; ++n)
+            {
+                Float4 x { left[n], right[n], 0.0f, 0.0f };
+                if constexpr ((running & highPassRuns) != 0)
+                    x = highPass1.tick(highPass0.tick(x).high).high;
+                if constexpr ((running & bell1Runs) != 0)
+                    x = bell1Section.tick(x).bell;
+                if constexpr ((running & bell2Runs) != 0)
+                    x = bell2Section.tick(x).bell;
+                if constexpr ((running & lowPassRuns) != 0)
+                    x = lowPass1.tick(lowPass0.tick(x).low).low;
+                left[n] = x[0];
+                right[n] = x[1];
+            }
+            if constexpr ((running & highPassRuns) != 0)
+            {
+                highPass0.storeStates(hp[0][0], hp[1][0]);
+                highPass1.storeStates(hp[0][1], hp[1][1]);
+            }
+            if constexpr ((running & bell1Runs) != 0)
+                bell1Section.storeStates(bell1.filters[0], bell1.filters[1]);
+            if constexpr ((running & bell2Runs) != 0)
+                bell2Section.storeStates(bell2.filters[0], bell2.filters[1]);
+            if constexpr ((running & lowPassRuns) != 0)
+            {
+                lowPass0.storeStates(lp[0][0], lp[1][0]);
+                lowPass1.storeStates(lp[0][1], lp[1][1]);
+            }
+        }
     }
 
     // Both channels of a run through one per-channel stage, sample by sample: as it always runs

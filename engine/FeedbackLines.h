@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CacheColour.h"
 #include "engine/Float4.h"
 #include "engine/SplitLag.h"
 
@@ -22,7 +23,8 @@ public:
         lineLength = 1;
         while (lineLength < minimumLength)
             lineLength <<= 1;
-        slots.assign(static_cast<std::size_t>(lineLength + linePadding) * count, 0.0f);
+        firstLine = cacheColour::nextStartOffset();
+        slots.assign(static_cast<std::size_t>(firstLine + (lineLength + linePadding) * count), 0.0f);
         mask = lineLength - 1;
         writeIndex = 0;
     }
@@ -106,13 +108,14 @@ private:
         }
     }
 
-    float* lineStart(int line) noexcept { return &slots[static_cast<std::size_t>(line * (lineLength + linePadding))]; }
+    float* lineStart(int line) noexcept { return &slots[static_cast<std::size_t>(firstLine + line * (lineLength + linePadding))]; }
     const float* lineStart(int line) const noexcept
     {
-        return &slots[static_cast<std::size_t>(line * (lineLength + linePadding))];
+        return &slots[static_cast<std::size_t>(firstLine + line * (lineLength + linePadding))];
     }
 
     std::vector<float> slots;
+    int firstLine = 0; // the cache colour's offset of line 0
     int lineLength = 0;
     int mask = 0;
     int writeIndex = 0;

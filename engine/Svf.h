@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 // The four outputs of one filter step; callers take the one they need and the rest folds away.
@@ -88,6 +89,15 @@ public:
         ic1eq = 2.0f * band - ic1eq;
         ic2eq = 2.0f * low - ic2eq;
         return { low, band, x - k * band - low, x + m1 * band };
+    }
+
+    // The two integrator states, read and restored by code that steps both channels' copies of
+    // a section as one vector.
+    std::array<float, 2> states() const noexcept { return { ic1eq, ic2eq }; }
+    void setStates(const std::array<float, 2>& s) noexcept
+    {
+        ic1eq = s[0];
+        ic2eq = s[1];
     }
 
     // Zeroes both integrator states, keeping the design.

@@ -1,9 +1,12 @@
+#include "engine/StereoSvf.h"
 #include "engine/Svf.h"
 #include "tests/engine/ToneGain.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 namespace
@@ -183,4 +186,43 @@ INSTANTIATE_TEST_SUITE_P(Frequencies, SvfClamp,
                                          ClampCase { 1000.0f, 44100.0, 1000.0f, 1000.0f },
                                          ClampCase { 5.0f, 48000.0, 10.0f, 5.0f },
                                          ClampCase { 10.0f, 48000.0, 10.0f, 10.0f }));
+} // namespace
+
+namespace
+{
+bool sameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+// Two channels of different designs and signals, stepped as one vector and handed back: every
+// output and the states left behind must be the two scalar sections' to the bit.
+TEST(StereoSvf, StepsBothChannelsExactlyAsTwoSections)
+{
+    Svf left;
+    Svf right;
+    left.designBell(900.0f, 7.5f, 1.3f, fs);
+    right.designBell(2500.0f, -4.0f, 0.6f, fs);
+    Svf scalarLeft = left;
+    Svf scalarRight = right;
+
+    StereoSvf stereo(left, right);
+    for (int n = 0; n < 500; ++n)
+    {
+        const float l = std::sin(0.07f * static_cast<float>(n)) + (n % 11 == 0 ? 0.7f : 0.0f);
+        const float r = std::cos(0.31f * static_cast<float>(n)) * 0.4f;
+        const StereoSvf::Outputs out = stereo.tick(Float4 { l, r, 0.0f, 0.0f });
+        const SvfOutputs outLeft = scalarLeft.tick(l);
+        const SvfOutputs outRight = scalarRight.tick(r);
+        ASSERT_TRUE(sameBits(out.low[0], outLeft.low) && sameBits(out.band[0], outLeft.band)
+                    && sameBits(out.high[0], outLeft.high) && sameBits(out.bell[0], outLeft.bell))
+            << "left, sample " << n;
+        ASSERT_TRUE(sameBits(out.low[1], outRight.low) && sameBits(out.band[1], outRight.band)
+                    && sameBits(out.high[1], outRight.high) && sameBits(out.bell[1], outRight.bell))
+            << "right, sample " << n;
+    }
+    stereo.storeStates(left, right);
+    EXPECT_TRUE(sameBits(left.tick(0.25f).low, scalarLeft.tick(0.25f).low));
+    EXPECT_TRUE(sameBits(right.tick(0.25f).low, scalarRight.tick(0.25f).low));
+}
 } // namespace
