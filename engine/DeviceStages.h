@@ -336,10 +336,32 @@ struct Drive
         driveNorm = ramps[3].next();
     }
 
-    // The saturating curve alone, before the DC blocker.
-    float shape(float x) const noexcept
+    // The saturating curve alone, before the DC blocker (T is float or Float4).
+    template <typename T>
+    T shape(T x) const noexcept
     {
         return (fastTanh((x + driveBias) * driveGain) - driveOffset) * driveNorm;
+    }
+
+    // A run of both channels with the curve at rest: the curve four samples at a time, lane for
+    // lane the scalar one and with no branch on the level, then each DC blocker in turn.
+    void processRun(float* left, float* right, int count) noexcept
+    {
+        for (std::size_t ch = 0; ch < 2; ++ch)
+        {
+            float* x = ch == 0 ? left : right;
+            int n = 0;
+            for (; n + 4 <= count; n += 4)
+                storeFloat4(x + n, shape(loadFloat4(x + n)));
+            for (; n < count; ++n)
+                x[n] = shape(x[n]);
+            OnePole& blocker = dcBlock[ch];
+            for (n = 0; n < count; ++n)
+            {
+                const float y = x[n];
+                x[n] = y - blocker.tick(y);
+            }
+        }
     }
 
     // One sample of channel ch: the curve, then the DC blocker's high-pass.
@@ -867,11 +889,14 @@ private:
             return;
         if (stage.fade.full() && ! gliding(stage))
         {
-            for (int n = 0; n < count; ++n)
-            {
-                left[n] = stage.process(left[n], 0);
-                right[n] = stage.process(right[n], 1);
-            }
+            if constexpr (requires { stage.processRun(left, right, count); })
+                stage.processRun(left, right, count);
+            else
+                for (int n = 0; n < count; ++n)
+                {
+                    left[n] = stage.process(left[n], 0);
+                    right[n] = stage.process(right[n], 1);
+                }
             return;
         }
         for (int n = 0; n < count; ++n)

@@ -161,3 +161,24 @@ inline float fastTanh(float x) noexcept
     }
     return x < 0.0f ? -y : y;
 }
+
+// fastTanh of four values at once, lane for lane the same operations and so the same bits: both
+// forms are computed and each lane takes its own, so no branch depends on the signal's level.
+inline Float4 fastTanh(Float4 x) noexcept
+{
+    const Float4 magnitude = select(x < 0.0f, -x, x);
+    const Float4 x2 = magnitude * magnitude;
+    Float4 q = 2.0945172e-3f * x2 - 8.1184246e-3f;
+    q = q * x2 + 2.1673577e-2f;
+    q = q * x2 - 5.3940967e-2f;
+    q = q * x2 + 1.3333149e-1f;
+    q = q * x2 - 3.3333328e-1f;
+    const Float4 nearZero = magnitude + magnitude * x2 * q;
+    // Lanes at 9 or beyond take 1; they are held at 9 here only to keep the exponent in range.
+    constexpr float twoLog2E = 2.88539008f;
+    const Float4 bounded = select(magnitude < 9.0f, magnitude, Float4 { 9.0f, 9.0f, 9.0f, 9.0f });
+    const Float4 further = 1.0f - 2.0f / (fastExp2(twoLog2E * bounded) + 1.0f);
+    const Float4 y = select(magnitude < 0.625f, nearZero,
+                            select(magnitude < 9.0f, further, Float4 { 1.0f, 1.0f, 1.0f, 1.0f }));
+    return select(x < 0.0f, -y, y);
+}

@@ -40,6 +40,7 @@ TEST(FastMath, StaysWithinAboutTwoFloatRoundingsOfTheExactFunctions)
     const auto fastSineOfOne = [](float x) { return fastSine(x); };
     const auto fastExp2OfOne = [](float x) { return fastExp2(x); };
     const auto fastLog2OfOne = [](float x) { return fastLog2(x); };
+    const auto fastTanhOfOne = [](float x) { return fastTanh(x); };
     const Sweep sweeps[] = {
         { "sine over three turns either way", fastSineOfOne, sine, -20.0f, 20.0f, 1.0e-4f, false, 1.6e-7 },
         { "sine near zero", fastSineOfOne, sine, -1.0e-3f, 1.0e-3f, 1.0e-7f, true, 1.2e-7 },
@@ -47,8 +48,8 @@ TEST(FastMath, StaysWithinAboutTwoFloatRoundingsOfTheExactFunctions)
         { "log2 from 1e-9 to 1e3", fastLog2OfOne, [](double x) { return std::log2(x); }, 1.0e-9f, 1.0e3f, 1.0e-2f, false,
           1.0e-6 },
         { "log2 near 1", fastLog2OfOne, [](double x) { return std::log2(x); }, 0.5f, 2.0f, 1.0e-6f, false, 1.5e-7 },
-        { "tanh", fastTanh, [](double x) { return std::tanh(x); }, -12.0f, 12.0f, 1.0e-4f, false, 1.0e-7 },
-        { "tanh near zero", fastTanh, [](double x) { return std::tanh(x); }, -1.0e-3f, 1.0e-3f, 1.0e-7f, true,
+        { "tanh", fastTanhOfOne, [](double x) { return std::tanh(x); }, -12.0f, 12.0f, 1.0e-4f, false, 1.0e-7 },
+        { "tanh near zero", fastTanhOfOne, [](double x) { return std::tanh(x); }, -1.0e-3f, 1.0e-3f, 1.0e-7f, true,
           1.2e-7 },
     };
     for (const auto& sweep : sweeps)
@@ -75,6 +76,7 @@ TEST(FastMath, FourLaneFormsGiveEachLaneTheBitsOfTheScalarOnes)
     expectLanesMatchScalar([](auto x) { return fastSine(x); }, -20.0f, 20.0f, 0.0137f, "sine");
     expectLanesMatchScalar([](auto x) { return fastExp2(x); }, -55.0f, 55.0f, 0.0137f, "exp2");
     expectLanesMatchScalar([](auto x) { return fastLog2(x); }, 1.0e-6f, 1.0e3f, 0.0137f, "log2");
+    expectLanesMatchScalar([](auto x) { return fastTanh(x); }, -12.0f, 12.0f, 0.00137f, "tanh");
 }
 
 TEST(FastMath, KeepsTheExactValuesTheChainReliesOn)
