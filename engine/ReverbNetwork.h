@@ -80,23 +80,6 @@ public:
     float preDelayLag() const noexcept { return preDelaySamples; }
 
 private:
-    // The sum-and-difference butterflies of one Hadamard stage inside a vector: pairs of
-    // neighbours (stride 1) or of lanes two apart (stride 2). Adding a lane times -1 gives exactly
-    // the difference.
-    static Float4 butterflyNeighbours(Float4 v) noexcept
-    {
-        const Float4 first = __builtin_shufflevector(v, v, 0, 0, 2, 2);
-        const Float4 second = __builtin_shufflevector(v, v, 1, 1, 3, 3);
-        return first + second * Float4 { 1.0f, -1.0f, 1.0f, -1.0f };
-    }
-
-    static Float4 butterflyPairs(Float4 v) noexcept
-    {
-        const Float4 first = __builtin_shufflevector(v, v, 0, 1, 0, 1);
-        const Float4 second = __builtin_shufflevector(v, v, 2, 3, 2, 3);
-        return first + second * Float4 { 1.0f, 1.0f, -1.0f, -1.0f };
-    }
-
     // Copies a rows x columns matrix (row r at in + r * inStride) into its transpose (row c at
     // out + c * outStride), four by four where it can: the lines' runs become the samples' rows of
     // eight lines and back.
@@ -223,50 +206,54 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
     alignas(16) float readRows[maxRun][lineCount];
     transposeRun(&lineRead[0][0], maxRun, &readRows[0][0], lineCount, lineCount, count);
 
-    Float4 dampedLow = loadFloat4(&damping[0]);
-    Float4 dampedHigh = loadFloat4(&damping[4]);
-    Float4 gainLow = loadFloat4(&decayGain[0]);
-    Float4 gainHigh = loadFloat4(&decayGain[4]);
+    // The eight lines as one vector of eight lanes (one register where the processor has AVX);
+    // each lane's arithmetic is the scalar arithmetic.
+    using Lines = float __attribute__((vector_size(32)));
+    // Loaded by copying, never passed or returned: a 32-byte vector crossing a call would change
+    // the calling convention between the builds with and without AVX.
+    Lines damped;
+    Lines gain;
+    std::memcpy(&damped, &damping[0], sizeof damped);
+    std::memcpy(&gain, &decayGain[0], sizeof gain);
     float coef = dampCoef;
-    alignas(16) float writeRows[maxRun][lineCount];
+    alignas(32) float writeRows[maxRun][lineCount];
     for (int n = 0; n < count; ++n)
     {
         if (settingSamplesLeft > 0)
         {
             // The last step lands exactly on the settings, as a fresh start on them would.
             const bool last = --settingSamplesLeft == 0;
-            gainLow = last ? loadFloat4(&decayTarget[0]) : gainLow + loadFloat4(&decayStep[0]);
-            gainHigh = last ? loadFloat4(&decayTarget[4]) : gainHigh + loadFloat4(&decayStep[4]);
+            Lines step;
+            std::memcpy(&step, last ? &decayTarget[0] : &decayStep[0], sizeof step);
+            gain = last ? step : gain + step;
             coef = last ? dampTarget : coef + dampStep;
         }
-        const Float4 readLow = loadFloat4(&readRows[n][0]);
-        const Float4 readHigh = loadFloat4(&readRows[n][4]);
-        dampedLow += (readLow - dampedLow) * coef;
-        dampedHigh += (readHigh - dampedHigh) * coef;
-        Float4 low = dampedLow * gainLow;
-        Float4 high = dampedHigh * gainHigh;
+        Lines read;
+        std::memcpy(&read, &readRows[n][0], sizeof read);
+        damped += (read - damped) * coef;
+        Lines v = damped * gain;
 
-        outLeft[n] = 0.5f * (low[0] - low[2] + high[0] - high[2]);
-        outRight[n] = 0.5f * (low[1] - low[3] + high[1] - high[3]);
+        outLeft[n] = 0.5f * (v[0] - v[2] + v[4] - v[6]);
+        outRight[n] = 0.5f * (v[1] - v[3] + v[5] - v[7]);
 
-        // Sylvester-order Hadamard as three stages of sum-and-difference butterflies.
-        low = butterflyPairs(butterflyNeighbours(low));
-        high = butterflyPairs(butterflyNeighbours(high));
-        const Float4 sum = low + high;
-        const Float4 difference = low - high;
+        // Sylvester-order Hadamard as three stages of sum-and-difference butterflies: neighbours,
+        // lanes two apart, then the two halves. Adding a lane times -1 gives exactly the difference.
+        v = __builtin_shufflevector(v, v, 0, 0, 2, 2, 4, 4, 6, 6)
+            + __builtin_shufflevector(v, v, 1, 1, 3, 3, 5, 5, 7, 7) * Lines { 1, -1, 1, -1, 1, -1, 1, -1 };
+        v = __builtin_shufflevector(v, v, 0, 1, 0, 1, 4, 5, 4, 5)
+            + __builtin_shufflevector(v, v, 2, 3, 2, 3, 6, 7, 6, 7) * Lines { 1, 1, -1, -1, 1, 1, -1, -1 };
+        v = __builtin_shufflevector(v, v, 0, 1, 2, 3, 0, 1, 2, 3)
+            + __builtin_shufflevector(v, v, 4, 5, 6, 7, 4, 5, 6, 7) * Lines { 1, 1, 1, 1, -1, -1, -1, -1 };
 
         // Even lines take the diffused input, odd lines its opposite.
         const float feed = 0.5f * diffused[n];
-        const Float4 feedSigned { feed, -feed, feed, -feed };
-        storeFloat4(&writeRows[n][0], hadamardScale * sum + feedSigned);
-        storeFloat4(&writeRows[n][4], hadamardScale * difference + feedSigned);
+        const Lines written = hadamardScale * v + Lines { feed, -feed, feed, -feed, feed, -feed, feed, -feed };
+        std::memcpy(&writeRows[n][0], &written, sizeof written);
     }
     alignas(16) float lineWritten[lineCount][maxRun];
     transposeRun(&writeRows[0][0], lineCount, &lineWritten[0][0], maxRun, count, lineCount);
     lines.writeRun(&lineWritten[0][0], maxRun, count);
-    storeFloat4(&damping[0], dampedLow);
-    storeFloat4(&damping[4], dampedHigh);
-    storeFloat4(&decayGain[0], gainLow);
-    storeFloat4(&decayGain[4], gainHigh);
+    std::memcpy(&damping[0], &damped, sizeof damped);
+    std::memcpy(&decayGain[0], &gain, sizeof gain);
     dampCoef = coef;
 }
