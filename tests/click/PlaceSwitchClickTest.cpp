@@ -42,9 +42,10 @@ TEST(PlaceSwitchClicks, EveryPlaceInAShuffledOrderStaysWithinTheBound)
 // at its default: stages turned on with stale state, echo and tap delays swept at the glide's
 // pace, gains and filters stepping at every glide step (first row); a clipper, codec, compressor
 // or rattle meeting the old place's level with the new place's setting or the reverse, into and
-// out of a battery toy and a megaphone, out of compressing speakers (second row). The last row is
-// the shuffled order in which the jukebox's own crackle (its noise generator where the places
-// before left it) fell just after the switch into it.
+// out of a battery toy and a megaphone, out of compressing speakers (second row). The last rows
+// are runs of several switches: out of the megaphone after the jukebox, whose clipper and drive
+// began their fall at full speed, and the shuffled order in which the jukebox's own crackle (its
+// noise generator where the places before left it) fell just after the switch into it.
 TEST(PlaceSwitchClicks, FormerlyWorstSwitchesStayWithinTheBound)
 {
     const std::vector<int> orders[] = {
@@ -52,7 +53,7 @@ TEST(PlaceSwitchClicks, FormerlyWorstSwitchesStayWithinTheBound)
         { 15, 35 }, { 14, 48 }, { 32, 88 }, { 19, 48 }, { 99, 84 }, { 56, 86 },
         { 40, 59 }, { 59, 19 }, { 57, 95 }, { 90, 95 }, { 95, 93 }, { 52, 15 }, { 97, 31 }, { 69, 84 },
         { 38, 40 }, { 18, 40 },
-        shuffledPlaces(6),
+        { 79, 82, 95, 36 }, shuffledPlaces(6),
     };
     for (const std::vector<int>& order : orders)
         for (const SwitchScore& s : measurePlaceSwitches(order))
