@@ -72,6 +72,9 @@ constexpr int fieldIndex(float PlaceProfile::*member) noexcept
 }
 
 constexpr int highPassField = fieldIndex(&PlaceProfile::highPassHz);
+
+// Glide steps over which a falling distorting setting reaches its fast pace.
+constexpr int fallRampSteps = 16;
 } // namespace
 
 void PlaceEngine::bindParameters(const std::map<juce::String, std::atomic<float>*>& paramValues)
@@ -122,6 +125,7 @@ void PlaceEngine::startOn(const std::optional<ControlSnapshot>& snapshot) noexce
     amountShown = amountTarget;
 
     glideCounter = 0;
+    fallSteps = 0;
     updateCoefficients();
 }
 
@@ -192,7 +196,13 @@ bool PlaceEngine::glideProfile() noexcept
     for (float PlaceProfile::*field : distortingFields)
         distortionFalls = distortionFalls || currentProfile.*field - targetProfile.*field > 0.03f;
 
-    const float fastCoefficient = std::min(4.0f * glideCoefficient, 1.0f);
+    // The fast fall gathers speed over its first 16 steps (about 5 ms) rather than starting at
+    // full speed: a saturator's curve that starts to move at once bends the waveform in one sample,
+    // which on the crest of a heavily driven tone reads as a click (an amount jump on the walkman
+    // with noise at 0, +18.6 dB).
+    fallSteps = othersFar && distortionFalls ? std::min(fallSteps + 1, fallRampSteps) : 0;
+    const float fallSpeed = distortionFalls ? static_cast<float>(fallSteps) / static_cast<float>(fallRampSteps) : 1.0f;
+    const float fastCoefficient = std::min(4.0f * glideCoefficient, 1.0f) * fallSpeed;
     for (int k = 0; k < PlaceProfile::kNumFields; ++k)
     {
         const float distance = targetProfile[k] - currentProfile[k];

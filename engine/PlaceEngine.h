@@ -101,6 +101,7 @@ private:
     float amountTarget = 0.0f;
     float amountShown = 0.0f;
     int glideCounter = 0;
+    int fallSteps = 0;  // glide steps since the distorting settings began to fall fast
     bool awaitingFirstBlock = true;
     bool wideVectors = wideVectorsAvailable();
     float inputEnvelope = 0.0f;

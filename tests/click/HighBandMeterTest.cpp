@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -47,6 +48,58 @@ TEST(HighBandMeter, FlagsCutsButNotSmoothChanges)
         const ClickScore score = meter.score({ changeAt, changeAt });
         EXPECT_EQ(score.excessDb > 6.0, c.clicks) << c.what << ": " << score.excessDb << " dB";
     }
+}
+
+// A place's own random events against the same run without the change: a crackle (a decaying
+// burst) that falls on the same samples in both runs is the place's own, while a cut at the change,
+// or a crackle only the changed run has, still counts, however the unchanged run crackles elsewhere.
+TEST(HighBandMeter, ExcusesOnlyWhatTheUnchangedRunAlsoDoes)
+{
+    const auto crackleAt = [](int at) {
+        return [at](int i) { return i >= at && i < at + 40 ? 0.25f * std::pow(0.6f, static_cast<float>(i - at)) : 0.0f; };
+    };
+    const auto withCrackles = [](const std::function<float(int)>& gain, std::vector<std::function<float(int)>> crackles) {
+        juce::AudioBuffer<float> render = toneWith(gain);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < render.getNumSamples(); ++i)
+                for (const auto& crackle : crackles)
+                    render.getWritePointer(ch)[i] += crackle(i);
+        return render;
+    };
+    const auto steady = [](int) { return 1.0f; };
+    const auto cut = [](int i) { return i >= changeAt ? 0.5f : 1.0f; };
+    const int during = changeAt + 1500;  // 31 ms after the change, in the watched stretch
+    const int elsewhere = changeAt + 3000;
+    struct Case
+    {
+        const char* what;
+        juce::AudioBuffer<float> changed;
+        juce::AudioBuffer<float> unchanged;
+        bool clicks;
+    };
+    const Case cases[] = {
+        { "the same crackle in both", withCrackles(steady, { crackleAt(during) }), withCrackles(steady, { crackleAt(during) }), false },
+        { "a cut, crackles in both", withCrackles(cut, { crackleAt(during) }), withCrackles(steady, { crackleAt(during) }), true },
+        { "a cut, a crackle elsewhere in the unchanged run", withCrackles(cut, {}), withCrackles(steady, { crackleAt(elsewhere) }), true },
+        { "a crackle the unchanged run lacks", withCrackles(steady, { crackleAt(during) }), withCrackles(steady, { crackleAt(elsewhere) }), true },
+    };
+    for (const Case& c : cases)
+    {
+        const HighBandMeter meter(c.changed, fs);
+        const HighBandMeter unchanged(c.unchanged, fs);
+        OwnSound own;
+        own.unchanged = { &unchanged, nullptr };
+        const ClickScore score = meter.score({ changeAt, changeAt }, own);
+        EXPECT_EQ(score.excessDb > 6.0, c.clicks) << c.what << ": " << score.excessDb << " dB";
+    }
+
+    // Events that cannot be lined up are held against the loudest window of the place alone.
+    const HighBandMeter crackling(withCrackles(steady, { crackleAt(during) }), fs);
+    const HighBandMeter alone(withCrackles(steady, { crackleAt(elsewhere) }), fs);
+    OwnSound own;
+    own.loudestAloneDb = alone.loudestDb(changeAt + 2400, 2400);
+    EXPECT_GT(crackling.score({ changeAt, changeAt }).excessDb, 6.0);
+    EXPECT_LE(crackling.score({ changeAt, changeAt }, own).excessDb, 6.0);
 }
 
 TEST(HighBandMeter, TakesTheLouderSteadyStateAroundASweep)

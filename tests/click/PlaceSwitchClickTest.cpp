@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace
 {
@@ -41,20 +42,22 @@ TEST(PlaceSwitchClicks, EveryPlaceInAShuffledOrderStaysWithinTheBound)
 // at its default: stages turned on with stale state, echo and tap delays swept at the glide's
 // pace, gains and filters stepping at every glide step (first row); a clipper, codec, compressor
 // or rattle meeting the old place's level with the new place's setting or the reverse, into and
-// out of a battery toy and a megaphone, out of compressing speakers (second row).
+// out of a battery toy and a megaphone, out of compressing speakers (second row). The last rows
+// are runs of several switches: out of the megaphone after the jukebox, whose clipper and drive
+// began their fall at full speed, and the shuffled order in which the jukebox's own crackle (its
+// noise generator where the places before left it) fell just after the switch into it.
 TEST(PlaceSwitchClicks, FormerlyWorstSwitchesStayWithinTheBound)
 {
-    const std::pair<int, int> pairs[] = {
+    const std::vector<int> orders[] = {
         { 82, 50 }, { 35, 80 }, { 98, 52 }, { 39, 89 }, { 21, 10 }, { 27, 18 }, { 33, 25 }, { 83, 25 },
         { 15, 35 }, { 14, 48 }, { 32, 88 }, { 19, 48 }, { 99, 84 }, { 56, 86 },
         { 40, 59 }, { 59, 19 }, { 57, 95 }, { 90, 95 }, { 95, 93 }, { 52, 15 }, { 97, 31 }, { 69, 84 },
         { 38, 40 }, { 18, 40 },
+        { 79, 82, 95, 36 }, shuffledPlaces(6),
     };
-    for (const auto& [from, to] : pairs)
-    {
-        const ClickScore score = measurePlaceSwitches({ from, to }).front().score;
-        EXPECT_LE(score.excessDb, boundDb) << from << " " << nameOf(from) << " -> " << to << " " << nameOf(to)
-                                           << ", at " << score.worstWindowMs << " ms";
-    }
+    for (const std::vector<int>& order : orders)
+        for (const SwitchScore& s : measurePlaceSwitches(order))
+            EXPECT_LE(s.score.excessDb, boundDb) << s.from << " " << nameOf(s.from) << " -> " << s.to << " "
+                                                 << nameOf(s.to) << ", at " << s.score.worstWindowMs << " ms";
 }
 } // namespace

@@ -249,8 +249,9 @@ TEST(PlaceEngine, PlaceChangeKeepsTheClipperOutOfTheWayOfTheHighPass)
     const float glided = 1.0f - std::exp(-1.0f);  // one time constant of the usual glide
     const Case cases[] = {
         { "into the battery toy: the clip waits", 40, 59, { 0.0f, 0.0f }, { glided - 0.001f, glided + 0.001f } },
+        // Four times as fast once it has gathered speed over its first 5 ms: 1 - e^(-4 x 17.4 / 20).
         { "out of the battery toy: the clip goes four times as fast and the high-pass waits", 59, 19,
-          { 0.98f, 1.0f }, { 0.0f, 0.25f } },
+          { 0.965f, 0.98f }, { 0.0f, 0.25f } },
     };
     for (const Case& c : cases)
     {

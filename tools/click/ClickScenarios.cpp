@@ -4,6 +4,8 @@
 #include "tools/click/ToneRun.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <string_view>
 
 namespace
@@ -11,9 +13,45 @@ namespace
 // Half a second: the time between changes, the rest after each and the length of a sweep.
 constexpr int segment = static_cast<int>(ToneRun::sampleRate / 2);
 
+// A place rendered on its own: the first two seconds let the echoes and reverbs of the tone's
+// abrupt start die away (through a clipper they ring far above the place's steady sound), and the
+// ten after let its random events show at about their loudest: a crackle's size is the cube of a
+// uniform draw, so the loudest of three seconds of the jukebox's crackle stays 19 dB under the
+// loudest of twenty, and a switch into it met one 6.4 dB louder than the loudest of three.
+constexpr int aloneLeadIn = static_cast<int>(ToneRun::sampleRate * 2);
+constexpr int aloneLength = static_cast<int>(ToneRun::sampleRate * 12);
+
 bool isPlace(const ParameterSpec& spec)
 {
     return std::string_view(spec.id) == ParamId::place;
+}
+
+// Amount and noise scale the rates of crackle, dropouts and the other random stages: the noise
+// generator is drawn per event and only by the stages that run, so after such a move the random
+// events no longer fall where they fall in a run without it.
+bool steersRandomDraws(const ParameterSpec& spec)
+{
+    const std::string_view id = spec.id;
+    return id == ParamId::amount || id == ParamId::noise;
+}
+
+// Places with sounds that come and go on their own: crackle, dropouts, fading, a drifting wash,
+// and wow and flutter, whose wow curve jumps slightly once a cycle. The noise control scales them
+// all, and at 0 there are none.
+bool hasOwnEvents(int place, const std::vector<HeldParameter>& held)
+{
+    for (const HeldParameter& parameter : held)
+        if (std::string_view(parameter.id) == ParamId::noise && parameter.value <= 0.0f)
+            return false;
+    const PlaceProfile& p = placeTable()[static_cast<std::size_t>(place)].profile;
+    return p.crackleRate > 0.0f || p.dropoutRate > 0.0f || p.fadeDepth > 0.0f || p.washLevel > 0.0f
+           || p.wowMs > 0.0f || p.flutterMs > 0.0f;
+}
+
+// The loudest 5 ms window of a render of a place on its own, after the lead-in.
+double loudestOnItsOwn(const HighBandMeter& meter, int length)
+{
+    return meter.loudestDb(aloneLeadIn, length - aloneLeadIn);
 }
 } // namespace
 
@@ -46,48 +84,104 @@ std::vector<SwitchScore> measurePlaceSwitches(const std::vector<int>& order, con
     }
     run.renderUntil(run.position() + segment);
 
+    // A switch is no earlier and no later in the noise generator's draws than any other change of
+    // the rates of the random events, so the places' own events are measured alone.
+    std::map<int, double> loudestAlone;
+    for (const int place : order)
+        if (hasOwnEvents(place, held) && loudestAlone.count(place) == 0)
+        {
+            ToneRun alone(aloneLength);
+            for (const HeldParameter& parameter : held)
+                alone.set(parameter.id, parameter.value);
+            alone.set(ParamId::place, static_cast<float>(place));
+            alone.prepare();
+            alone.renderUntil(aloneLength);
+            loudestAlone[place] = loudestOnItsOwn(HighBandMeter(alone.output(), ToneRun::sampleRate), aloneLength);
+        }
+    const auto aloneDb = [&](int place) {
+        const auto found = loudestAlone.find(place);
+        return found == loudestAlone.end() ? -300.0 : found->second;
+    };
+
     const HighBandMeter meter(run.output(), ToneRun::sampleRate);
     std::vector<SwitchScore> scores;
     for (std::size_t k = 0; k < changes.size(); ++k)
-        scores.push_back({ order[k], order[k + 1], meter.score(changes[k]) });
+    {
+        OwnSound own;
+        own.loudestAloneDb = std::max(aloneDb(order[k]), aloneDb(order[k + 1]));
+        scores.push_back({ order[k], order[k + 1], meter.score(changes[k], own) });
+    }
+    return scores;
+}
+
+ControlMoveRenders renderControlMoves(const ParameterSpec& control, int place, ControlMove move, int changes,
+                                      const std::vector<HeldParameter>& held)
+{
+    const int moveLength = move == ControlMove::sweep ? segment : 0;
+    ControlMoveRenders renders;
+    renders.drawsFollowControl = steersRandomDraws(control) && hasOwnEvents(place, held);
+    const int total = (changes + 1) * segment + changes * (moveLength + 2 * ToneRun::blockSize);
+    const auto start = [&](float value, int length) {
+        auto run = std::make_unique<ToneRun>(length);
+        for (const HeldParameter& parameter : held)
+            run->set(parameter.id, parameter.value);
+        run->set(ParamId::place, static_cast<float>(place));
+        run->set(control.id, value);
+        run->prepare();
+        return run;
+    };
+
+    const auto run = start(control.minimum, total);
+    run->renderUntil(segment);
+    for (int k = 0; k < changes; ++k)
+    {
+        const float from = k % 2 == 0 ? control.minimum : control.maximum;
+        const float to = k % 2 == 0 ? control.maximum : control.minimum;
+        const int moveStart = run->position();
+        // Each block of a sweep starts on the value the line reaches at its end, so the last
+        // block of the sweep is the first on the far end.
+        run->renderUntil(moveStart + moveLength, [&](int blockStart) {
+            const float share = std::min(1.0f, static_cast<float>(blockStart - moveStart + ToneRun::blockSize)
+                                                   / static_cast<float>(moveLength));
+            run->set(control.id, from + (to - from) * share);
+        });
+        run->set(control.id, to);
+        renders.spans.push_back({ moveStart, std::max(moveStart, run->position() - ToneRun::blockSize) });
+        run->renderUntil(run->position() + segment);
+    }
+    renders.moved.makeCopyOf(run->output());
+
+    const int unmovedLength = renders.drawsFollowControl ? std::max(total, aloneLength) : total;
+    for (std::size_t end = 0; end < 2; ++end)
+    {
+        const auto unmoved = start(end == 0 ? control.minimum : control.maximum, unmovedLength);
+        unmoved->renderUntil(unmovedLength);
+        renders.unmoved[end].makeCopyOf(unmoved->output());
+    }
+    return renders;
+}
+
+std::vector<ClickScore> scoreControlMoves(const ControlMoveRenders& renders)
+{
+    const HighBandMeter meter(renders.moved, ToneRun::sampleRate);
+    const HighBandMeter bottom(renders.unmoved[0], ToneRun::sampleRate);
+    const HighBandMeter top(renders.unmoved[1], ToneRun::sampleRate);
+    OwnSound own;
+    if (renders.drawsFollowControl)
+        own.loudestAloneDb = std::max(loudestOnItsOwn(bottom, renders.unmoved[0].getNumSamples()),
+                                      loudestOnItsOwn(top, renders.unmoved[1].getNumSamples()));
+    else
+        own.unchanged = { &bottom, &top };
+    std::vector<ClickScore> scores;
+    for (const ChangeSpan& span : renders.spans)
+        scores.push_back(meter.score(span, own));
     return scores;
 }
 
 std::vector<ClickScore> measureControlMoves(const ParameterSpec& control, int place, ControlMove move, int changes,
                                             const std::vector<HeldParameter>& held)
 {
-    const int moveLength = move == ControlMove::sweep ? segment : 0;
-    ToneRun run((changes + 1) * segment + changes * (moveLength + 2 * ToneRun::blockSize));
-    for (const HeldParameter& parameter : held)
-        run.set(parameter.id, parameter.value);
-    run.set(ParamId::place, static_cast<float>(place));
-    run.set(control.id, control.minimum);
-    run.prepare();
-    run.renderUntil(segment);
-
-    std::vector<ChangeSpan> spans;
-    for (int k = 0; k < changes; ++k)
-    {
-        const float from = k % 2 == 0 ? control.minimum : control.maximum;
-        const float to = k % 2 == 0 ? control.maximum : control.minimum;
-        const int start = run.position();
-        // Each block of a sweep starts on the value the line reaches at its end, so the last
-        // block of the sweep is the first on the far end.
-        run.renderUntil(start + moveLength, [&](int blockStart) {
-            const float share = std::min(1.0f, static_cast<float>(blockStart - start + ToneRun::blockSize)
-                                                   / static_cast<float>(moveLength));
-            run.set(control.id, from + (to - from) * share);
-        });
-        run.set(control.id, to);
-        spans.push_back({ start, std::max(start, run.position() - ToneRun::blockSize) });
-        run.renderUntil(run.position() + segment);
-    }
-
-    const HighBandMeter meter(run.output(), ToneRun::sampleRate);
-    std::vector<ClickScore> scores;
-    for (const ChangeSpan& span : spans)
-        scores.push_back(meter.score(span));
-    return scores;
+    return scoreControlMoves(renderControlMoves(control, place, move, changes, held));
 }
 
 std::vector<ParameterSpec> continuousControls()

@@ -3,6 +3,7 @@
 #include "engine/ParameterTable.h"
 #include "tools/click/HighBandMeter.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,24 @@ std::vector<SwitchScore> measurePlaceSwitches(const std::vector<int>& order, con
 // all; one score per move.
 std::vector<ClickScore> measureControlMoves(const ParameterSpec& control, int place, ControlMove move,
                                             int changes = 2, const std::vector<HeldParameter>& held = {});
+
+// The renders behind measureControlMoves: the run with the moves, and the same run with the
+// control left at the bottom and at the top of its range. Their random events fall on the same
+// samples as the moved run's, unless the control steers the noise generator's draws (amount and
+// noise scale the rates of the random events): those two runs are then longer, and their loudest
+// window stands for what the place does on its own at either end.
+struct ControlMoveRenders
+{
+    juce::AudioBuffer<float> moved;
+    std::array<juce::AudioBuffer<float>, 2> unmoved;
+    std::vector<ChangeSpan> spans;
+    bool drawsFollowControl = false;
+};
+
+ControlMoveRenders renderControlMoves(const ParameterSpec& control, int place, ControlMove move, int changes = 2,
+                                      const std::vector<HeldParameter>& held = {});
+
+std::vector<ClickScore> scoreControlMoves(const ControlMoveRenders& renders);
 
 // The fifteen continuous controls, in host order.
 std::vector<ParameterSpec> continuousControls();

@@ -54,16 +54,32 @@ std::pair<double, int> HighBandMeter::loudestWindow(int start, int length) const
     return loudest;
 }
 
-ClickScore HighBandMeter::score(ChangeSpan change) const
+ClickScore HighBandMeter::score(ChangeSpan change, const OwnSound& own) const
 {
     ClickScore result;
     const int before = samplesIn(steadyBeforeSeconds);
-    result.steadyDb = std::max(loudestWindow(change.start - before, before).first,
-                               loudestWindow(change.end + samplesIn(settleSeconds), samplesIn(steadyAfterSeconds)).first);
+    result.steadyDb = std::max({ loudestWindow(change.start - before, before).first,
+                                 loudestWindow(change.end + samplesIn(settleSeconds), samplesIn(steadyAfterSeconds)).first,
+                                 own.loudestAloneDb });
 
-    const auto [worst, at] = loudestWindow(change.start, change.end + samplesIn(watchSeconds) - change.start);
-    result.worstWindowDb = worst;
-    result.worstWindowMs = 1000.0 * (at - change.start) / fs;
-    result.excessDb = std::max(result.worstWindowDb, floorDb) - std::max(result.steadyDb, floorDb);
+    const int window = samplesIn(windowSeconds);
+    const int end = change.end + samplesIn(watchSeconds);
+    result.excessDb = -1000.0;
+    for (int at = change.start; at < end; at += window)
+    {
+        const int length = std::min(window, end - at);
+        const double level = levelDb(at, length);
+        double bar = result.steadyDb;
+        for (const HighBandMeter* unchanged : own.unchanged)
+            if (unchanged != nullptr)
+                bar = std::max(bar, unchanged->levelDb(at, length));
+        const double excess = std::max(level, floorDb) - std::max(bar, floorDb);
+        if (excess > result.excessDb)
+        {
+            result.excessDb = excess;
+            result.worstWindowDb = level;
+            result.worstWindowMs = 1000.0 * (at - change.start) / fs;
+        }
+    }
     return result;
 }

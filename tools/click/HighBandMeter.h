@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct ChangeSpan
     int end = 0;
 };
 
+class HighBandMeter;
+
 // How far a change raised the high band over the louder of the steady states around it.
 struct ClickScore
 {
@@ -20,6 +23,19 @@ struct ClickScore
     double worstWindowMs = 0.0;  // where that window starts, in ms after the change starts
     double steadyDb = 0.0;       // the louder steady state, dBFS: the loudest 5 ms window of either
     double excessDb = 0.0;       // worst window over the steady state, both taken at least -90 dBFS
+};
+
+// What a place does on its own around a change, as far as the measure can know it: its random
+// events (crackle, dropouts) and wow sound whether or not anything changes, and are no click.
+struct OwnSound
+{
+    // The same run without the change, from the same start, held at either end of the change:
+    // every window of them stands beside the same window of the run with the change. Where the
+    // change leaves the noise generator's draws alone, the random events fall on the same samples.
+    std::array<const HighBandMeter*, 2> unchanged {};
+    // The loudest 5 ms window of the places or settings on either side, each rendered alone for
+    // seconds, in dBFS: the measure for random events that cannot be lined up sample by sample.
+    double loudestAloneDb = -300.0;
 };
 
 // The part of a stereo render above 4 kHz (4th-order Butterworth high-pass), where a pure tone
@@ -43,8 +59,13 @@ public:
     // Each 5 ms window from the start of the change to 100 ms after its end, against the louder of
     // the 250 ms before it and the 300 ms from 200 ms after its end. A steady state's level is its
     // loudest 5 ms window, so that a place's own crackles, wow and dropouts count as its steady
-    // sound, as they would against the mean level of the stretch.
-    ClickScore score(ChangeSpan change) const;
+    // sound, as they would against the mean level of the stretch. Each window is also held against
+    // the place's own sound (the same window of the unchanged run, the loudest window alone): only
+    // what the change adds over what the place does anyway counts.
+    ClickScore score(ChangeSpan change, const OwnSound& own = {}) const;
+
+    // The loudest 5 ms window from start over length samples, in dBFS.
+    double loudestDb(int start, int length) const { return loudestWindow(start, length).first; }
 
 private:
     int samplesIn(double seconds) const;

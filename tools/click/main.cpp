@@ -1,6 +1,9 @@
 // Measures clicks on a sustained tone: place switches along a shuffled order of all places, and
 // every continuous control jumping and sweeping end to end on every place. Prints the worst
-// cases and how many pass the bound of +6 dB over the louder steady state.
+// cases and how many pass the bound of +6 dB over the louder steady state. A place's own random
+// events are not counted as clicks: a control move is held window by window against the same run
+// without it, and a switch (or a move of amount or noise, which changes when those events fall)
+// against the loudest window of either side rendered alone for ten seconds.
 //
 //   orbela-clicks [--seed N] [--order A,B,C...] [--switches-only | --controls-only]
 //                 [--control ID] [--place N] [--skip A,B,...] [--changes N] [--hold ID=VALUE ...]
