@@ -45,6 +45,8 @@ void NoiseStages::reset() noexcept
 
 void NoiseStages::settle() noexcept
 {
+    radioStartsFresh = true;
+    radioJoining = false;
     dropoutFade.reset();
     rattleFade.reset();
 }
@@ -73,7 +75,11 @@ void NoiseStages::update(const PlaceProfile& p, double fs) noexcept
     squelchLevel = p.squelchLevel;
     beepLevel = p.beepLevel;
     beepActive = beepLevel > 0.001f;
+    const bool radioWasActive = radioActive;
     radioActive = squelchLevel > 0.001f || beepActive;
+    if (radioActive && ! radioWasActive && ! radioStartsFresh)
+        radioJoining = true;
+    radioStartsFresh = false;
 
     tremoloDepth = p.tremoloDepth;
     tremoloActive = tremoloDepth > 0.001f;

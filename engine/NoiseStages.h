@@ -66,6 +66,11 @@ struct NoiseStages
     float beepLevel = 0.0f;
     bool beepActive = false;
     bool radioActive = false;
+    // Turned on while the track plays (a place or control gliding across the threshold), the link
+    // takes the talk state it finds: greeting speech that began before it with a beep, or ending
+    // the speech it last heard, would sound an event that never happened.
+    bool radioJoining = false;
+    bool radioStartsFresh = true;  // after a reset or settle, the link starts as on a fresh track
 
     // Tremolo: the chop of a voice through a fan or a rotor.
     Oscillator tremoloPhase;
@@ -178,6 +183,14 @@ private:
 
     void addRadioLink(StereoSample& acc, float inputEnvelope) noexcept
     {
+        if (radioJoining)
+        {
+            talking = inputEnvelope > 0.03f;
+            silentCount = 0;
+            burstLeft = 0;
+            beepLeft = 0;
+            radioJoining = false;
+        }
         detectSpeech(inputEnvelope);
 
         if (burstLeft > 0)

@@ -26,8 +26,9 @@ const ParameterSpec& controlNamed(std::string_view id)
 // jumps of amount and lowcut where a compressor, clipper or rattle met the level of one end with
 // the setting of the other. The rows after it: places whose own crackle, dropouts or wow fell in
 // the stretch after a move of a control that changes nothing of them (or only their level, out),
-// or of one that changes the rate of their random events (noise); and the walkman with noise at 0,
-// whose drive began to fall at full speed at an amount jump.
+// or of one that changes the rate of their random events (noise); the walkman with noise at 0,
+// whose drive began to fall at full speed at an amount jump; and mission control, whose radio link,
+// turned on by the noise control under a sounding tone, beeped as if speech had just begun.
 TEST(ControlMoveClicks, JumpsAndSweepsEndToEndStayWithinTheBound)
 {
     struct Case
@@ -46,7 +47,7 @@ TEST(ControlMoveClicks, JumpsAndSweepsEndToEndStayWithinTheBound)
         { "lowcut", 69 },
         { "width", 73 },    { "ambience", 74 }, { "size", 70 },     { "bright", 79 },  { "distance", 90 },
         { "bass", 29 },     { "out", 79 },      { "noise", 79 },
-        { "amount", 76, { { "noise", 0.0f } } },
+        { "amount", 76, { { "noise", 0.0f } } }, { "noise", 66 },
     };
     for (const Case& c : cases)
         for (const ControlMove move : { ControlMove::jump, ControlMove::sweep })

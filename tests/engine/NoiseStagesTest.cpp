@@ -273,6 +273,40 @@ TEST(RadioLink, ABeepThatStartsDuringAnotherRestartsItsCountdownAndFade)
     EXPECT_NEAR(toneHz(out, 3000, 14000), 2475.0, 0.5);
 }
 
+// A link turned on again while the track plays (its level gliding back up from 0) sounds only what
+// happens after that: no beep for speech that began while it was off, and no burst and beep for
+// speech that ended while it was off.
+TEST(RadioLink, TurnedOnMidTrackTakesTheTalkStateItFinds)
+{
+    struct Case
+    {
+        const char* what;
+        float whileOn;     // envelope for the first half second, the link on
+        float whileOff;    // then for half a second with the link off
+        float onAgain;     // then, from 10 ms after it is on again, for half a second
+        bool soundsAgain;  // a beep or burst is due in that last half second
+    };
+    const Case cases[] = {
+        { "speech began while off", 0.0f, 0.05f, 0.05f, false },
+        { "speech ended while off", 0.05f, 0.0f, 0.0f, false },
+        { "speech begins once on again", 0.0f, 0.0f, 0.05f, true },
+    };
+    for (const Case& c : cases)
+    {
+        PlaceProfile on = neutralProfile();
+        on.beepLevel = 1.0f;
+        on.squelchLevel = 1.0f;
+        NoiseStages stages = preparedNoise(on);
+        render(stages, 24000, 0.0f, steady(c.whileOn));
+        stages.update(neutralProfile(), fs);
+        render(stages, 24000, 0.0f, steady(c.whileOff));
+        stages.update(on, fs);
+        const std::vector<float> out =
+            render(stages, 24000, 0.0f, [&c](int n) { return n < 480 ? c.whileOff : c.onAgain; });
+        EXPECT_EQ(peakOf(out, 0, out.size()) > 0.0f, c.soundsAgain) << c.what;
+    }
+}
+
 TEST(Tremolo, SwingsBetweenOneAndOneMinusTheDepth)
 {
     struct Case
