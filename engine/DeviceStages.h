@@ -825,16 +825,21 @@ private:
     {
         const int running = (highPass.fade.running() ? highPassRuns : 0) | (bell1.fade.running() ? bell1Runs : 0)
                             | (bell2.fade.running() ? bell2Runs : 0) | (lowPass.fade.running() ? lowPassRuns : 0);
+        // Calls the loop built for this set of running stages: direct calls, which the AVX2 build
+        // of the chain inlines, where a table of function pointers would leave it the plain build.
         [&]<int... sets>(std::integer_sequence<int, sets...>) {
             static_cast<void>(((running == sets && (runFilters<sets>(left, right, count), true)) || ...));
         }(std::make_integer_sequence<int, 16> {});
     }
 
+    // The bits of a set of running filter stages.
     static constexpr int highPassRuns = 1;
     static constexpr int bell1Runs = 2;
     static constexpr int bell2Runs = 4;
     static constexpr int lowPassRuns = 8;
 
+    // The run through the stages in the set running, each section's two channels as one vector
+    // whose states are handed back at the end; the stages not in the set are left untouched.
     template <int running>
     void runFilters(float* left, float* right, int count) noexcept
     {
