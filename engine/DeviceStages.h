@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 // The stages that make the signal sound as if it came out of a device or through a medium, in
@@ -78,16 +79,15 @@ struct WowFlutter
         flutterRamp.set(flutterMs);
     }
 
-    // Delays both channels of a run by the modulated time, with the depths moving sample by
-    // sample while they glide.
+    // Delays both channels of a run (at most samplesPerUpdate samples) by the modulated time, with
+    // the depths moving sample by sample while they glide.
     void process(float* left, float* right, int count) noexcept
     {
         if (wowRamp.moving() || flutterRamp.moving())
             for (int n = 0; n < count; ++n)
                 process(left[n], right[n], wowRamp.next(), flutterRamp.next());
         else
-            for (int n = 0; n < count; ++n)
-                process(left[n], right[n], wowMs, flutterMs);
+            processAtRest(left, right, count);
     }
 
     // Delays both channels by the modulated time for depths in ms; the line is written before it
@@ -96,12 +96,47 @@ struct WowFlutter
     {
         const float p0 = wobblePhase[0].advance();
         const float p1 = wobblePhase[1].advance();
-        // 2.7 times the wrapped phase: the wow curve jumps slightly at each wrap. The three sines
-        // in one vector are lane for lane the scalar ones.
-        const Float4 sines = fastSine(Float4 { p0, 2.7f * p0, p1, 0.0f });
-        const float m0 = 1.6f + 1.3f * sines[0] + 0.3f * sines[1];
-        const float m1 = 0.12f + 0.09f * sines[2];
-        const float delay = std::max((wow * m0 + flutter * m1) * 0.001f * rate + 1.0f, 1.0f);
+        delayThrough(left, right, delayFor(p0, p1, wow, flutter));
+    }
+
+private:
+    // The delay in samples at wow phase p0 and flutter phase p1 (T is float or Float4, lane for
+    // lane the same bits). 2.7 times the wrapped phase: the wow curve jumps slightly at each wrap.
+    template <typename T>
+    T delayFor(T p0, T p1, float wow, float flutter) const noexcept
+    {
+        const T m0 = 1.6f + 1.3f * fastSine(p0) + 0.3f * fastSine(2.7f * p0);
+        const T m1 = 0.12f + 0.09f * fastSine(p1);
+        const T delay = (wow * m0 + flutter * m1) * 0.001f * rate + 1.0f;
+        if constexpr (std::is_same_v<T, float>)
+            return std::max(delay, 1.0f);
+        else
+            return select(delay < 1.0f, Float4 { 1.0f, 1.0f, 1.0f, 1.0f }, delay);
+    }
+
+    // With the depths at rest: the run's phases, then its delays four samples at a time, then the
+    // lines.
+    void processAtRest(float* left, float* right, int count) noexcept
+    {
+        float wowPhases[samplesPerUpdate];
+        float flutterPhases[samplesPerUpdate];
+        float delays[samplesPerUpdate];
+        for (int n = 0; n < count; ++n)
+        {
+            wowPhases[n] = wobblePhase[0].advance();
+            flutterPhases[n] = wobblePhase[1].advance();
+        }
+        int n = 0;
+        for (; n + 4 <= count; n += 4)
+            storeFloat4(delays + n, delayFor(loadFloat4(wowPhases + n), loadFloat4(flutterPhases + n), wowMs, flutterMs));
+        for (; n < count; ++n)
+            delays[n] = delayFor(wowPhases[n], flutterPhases[n], wowMs, flutterMs);
+        for (n = 0; n < count; ++n)
+            delayThrough(left[n], right[n], delays[n]);
+    }
+
+    void delayThrough(float& left, float& right, float delay) noexcept
+    {
         wobbleLines[0].write(left);
         left = wobbleLines[0].read(delay);
         wobbleLines[1].write(right);
@@ -767,8 +802,9 @@ struct DeviceStages
     // Recomputes every stage's coefficients and threshold from the current profile.
     void update(const PlaceProfile& p, double fs) noexcept;
 
-    // A run of count samples through the active stages, in place. The stage settings must hold for
-    // the whole run; each stage takes the run in turn, which keeps its state in registers.
+    // A run of count (at most samplesPerUpdate) samples through the active stages, in place. The
+    // stage settings must hold for the whole run; each stage takes the run in turn, which keeps its
+    // state in registers.
     void process(float* left, float* right, int count) noexcept
     {
         if (wobble.fade.full())
