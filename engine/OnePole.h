@@ -42,6 +42,10 @@ public:
     // High-pass output for one input sample: the input minus the low-pass after its step.
     float tickHighPass(float x) noexcept { return x - tick(x); }
 
+    // The state, read and restored by code that steps both channels' copies as one vector.
+    float state() const noexcept { return s; }
+    void setState(float state) noexcept { s = state; }
+
     // Zeroes the state, keeping the coefficient.
     void reset() noexcept { s = 0.0f; }
 

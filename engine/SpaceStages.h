@@ -2,6 +2,8 @@
 
 #include "catalogue/PlaceProfile.h"
 #include "engine/DelayLine.h"
+#include "engine/StereoOnePole.h"
+#include "engine/StereoSvf.h"
 #include "engine/DeviceStages.h"
 #include "engine/OnePole.h"
 #include "engine/ReverbNetwork.h"
@@ -177,8 +179,11 @@ struct SpaceStages
         }
 
         if (mufflingFade.steady() && leakFade.steady() && bell3.fade.steady() && ! bell3.gliding() && ! g.dullMoving)
+        {
+            shapeAtRest(left, right, g, count);
             for (int n = 0; n < count; ++n)
-                startAccumulator({ shapeChannel(left[n], 0, g, n), shapeChannel(right[n], 1, g, n) }, g, n, left, right, acc);
+                startAccumulator({ left[n], right[n] }, g, n, left, right, acc);
+        }
         else
             for (int n = 0; n < count; ++n)
                 startAccumulator(shapeWhileChanging(left[n], right[n], g, n), g, n, left, right, acc);
@@ -343,24 +348,38 @@ private:
         }
     }
 
-    // Muffling, leak and low bell of one channel.
-    float shapeChannel(float x, std::size_t ch, const RunGains& g, int n) noexcept
+    // Muffling, leak and low bell of a run of both channels, in place, with none of them fading or
+    // gliding: the two channels as one vector, each lane taking the steps of the filters it stands
+    // for.
+    void shapeAtRest(float* left, float* right, const RunGains& g, int count) noexcept
     {
-        float y = x;
-        if (mufflingActive)
+        StereoOnePole first(dullFirst[0], dullFirst[1]);
+        StereoOnePole second(dullSecond[0], dullSecond[1]);
+        StereoOnePole low(leakLow[0], leakLow[1]);
+        StereoOnePole band(leakBand[0], leakBand[1]);
+        StereoSvf bell(bell3.filters[0], bell3.filters[1]);
+        for (int n = 0; n < count; ++n)
         {
-            const float s1 = dullFirst[ch].tick(x);
-            const float s2 = dullSecond[ch].tick(s1);
-            y = s1 + (s2 - s1) * g.dullSlope[n];
+            const Float4 x { left[n], right[n], 0.0f, 0.0f };
+            Float4 y = x;
+            if (mufflingActive)
+            {
+                const Float4 s1 = first.tick(x);
+                const Float4 s2 = second.tick(s1);
+                y = s1 + (s2 - s1) * g.dullSlope[n];
+            }
+            if (leakActive)
+                y = y + g.leakLevel[n] * band.tick(x - low.tick(x));
+            if (bell3.active)
+                y = bell.tick(y).bell;
+            left[n] = y[0];
+            right[n] = y[1];
         }
-        if (leakActive)
-        {
-            const float low = leakLow[ch].tick(x);
-            y = y + g.leakLevel[n] * leakBand[ch].tick(x - low);
-        }
-        if (bell3.active)
-            y = bell3.process(y, ch);
-        return y;
+        first.storeStates(dullFirst[0], dullFirst[1]);
+        second.storeStates(dullSecond[0], dullSecond[1]);
+        low.storeStates(leakLow[0], leakLow[1]);
+        band.storeStates(leakBand[0], leakBand[1]);
+        bell.storeStates(bell3.filters[0], bell3.filters[1]);
     }
 
     // Width and direct level of sample n of the shaped pair: the widened pair replaces the

@@ -1,9 +1,12 @@
 #include "engine/OnePole.h"
+#include "engine/StereoOnePole.h"
 #include "tests/engine/ToneGain.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 
 namespace
@@ -82,4 +85,30 @@ TEST(OnePole, HighPassRemovesDirectCurrentAndPassesHighs)
     EXPECT_NEAR(toneGainDb([&](float x) { return block.tickHighPass(x); }, 1000.0, fs), 0.0, 0.02);
 }
 
+
+// Two channels of different cutoffs and signals, stepped as one vector and handed back: every
+// output and the states left behind must be the two scalar filters' to the bit.
+TEST(StereoOnePole, StepsBothChannelsExactlyAsTwoFilters)
+{
+    OnePole left;
+    OnePole right;
+    left.design(300.0f, fs);
+    right.design(4200.0f, fs);
+    OnePole scalarLeft = left;
+    OnePole scalarRight = right;
+    const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+
+    StereoOnePole stereo(left, right);
+    for (int n = 0; n < 500; ++n)
+    {
+        const float l = std::sin(0.05f * static_cast<float>(n)) + (n % 13 == 0 ? 0.6f : 0.0f);
+        const float r = std::cos(0.4f * static_cast<float>(n)) * 0.3f;
+        const Float4 out = stereo.tick(Float4 { l, r, 0.0f, 0.0f });
+        ASSERT_EQ(bits(out[0]), bits(scalarLeft.tick(l))) << "left, sample " << n;
+        ASSERT_EQ(bits(out[1]), bits(scalarRight.tick(r))) << "right, sample " << n;
+    }
+    stereo.storeStates(left, right);
+    EXPECT_EQ(bits(left.tick(0.25f)), bits(scalarLeft.tick(0.25f)));
+    EXPECT_EQ(bits(right.tick(0.25f)), bits(scalarRight.tick(0.25f)));
+}
 } // namespace
