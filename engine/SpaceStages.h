@@ -2,14 +2,14 @@
 
 #include "catalogue/PlaceProfile.h"
 #include "engine/DelayLine.h"
-#include "engine/StereoOnePole.h"
-#include "engine/StereoSvf.h"
 #include "engine/DeviceStages.h"
 #include "engine/OnePole.h"
 #include "engine/ReverbNetwork.h"
 #include "engine/SplitLag.h"
 #include "engine/StageFade.h"
+#include "engine/StereoOnePole.h"
 #include "engine/StereoSample.h"
+#include "engine/StereoSvf.h"
 #include "engine/UpdateRamp.h"
 
 #include <algorithm>

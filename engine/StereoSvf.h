@@ -9,13 +9,7 @@
 class StereoSvf
 {
 public:
-    struct Outputs
-    {
-        Float4 low;
-        Float4 band;
-        Float4 high;
-        Float4 bell;
-    };
+    using Outputs = SvfOutputsOf<Float4>;
 
     // Takes both sections' coefficients and states.
     StereoSvf(const Svf& left, const Svf& right) noexcept
@@ -41,15 +35,7 @@ public:
     }
 
     // Filters one sample of each channel, as Svf::tick does.
-    Outputs tick(Float4 x) noexcept
-    {
-        const Float4 t = x - ic2eq;
-        const Float4 band = a1 * ic1eq + a2 * t;
-        const Float4 low = ic2eq + a2 * ic1eq + a3 * t;
-        ic1eq = 2.0f * band - ic1eq;
-        ic2eq = 2.0f * low - ic2eq;
-        return { low, band, x - k * band - low, x + m1 * band };
-    }
+    Outputs tick(Float4 x) noexcept { return Svf::step(x, ic1eq, ic2eq, k, a1, a2, a3, m1); }
 
 private:
     Float4 k, a1, a2, a3, m1;

@@ -5,13 +5,17 @@
 #include <cmath>
 
 // The four outputs of one filter step; callers take the one they need and the rest folds away.
-struct SvfOutputs
+// T is float, or a vector of channels stepped together.
+template <typename T>
+struct SvfOutputsOf
 {
-    float low;
-    float band;
-    float high;
-    float bell;
+    T low;
+    T band;
+    T high;
+    T bell;
 };
+
+using SvfOutputs = SvfOutputsOf<float>;
 
 // Trapezoidal (zero-delay-feedback) state-variable filter, one channel. It stays stable when its
 // coefficients change every few samples and keeps its tuning up to 0.49 fs, so every filter of the
@@ -81,13 +85,18 @@ public:
     }
 
     // Filters one sample and returns the low, band, high and bell outputs of the step.
-    SvfOutputs tick(float x) noexcept
+    SvfOutputs tick(float x) noexcept { return step(x, ic1eq, ic2eq, k, a1, a2, a3, m1); }
+
+    // One step on the integrator states s1 and s2 with the given coefficients. T is float, or a
+    // vector whose lanes are channels stepped together, each lane then taking exactly these steps.
+    template <typename T>
+    static SvfOutputsOf<T> step(T x, T& s1, T& s2, T k, T a1, T a2, T a3, T m1) noexcept
     {
-        const float t = x - ic2eq;
-        const float band = a1 * ic1eq + a2 * t;
-        const float low = ic2eq + a2 * ic1eq + a3 * t;
-        ic1eq = 2.0f * band - ic1eq;
-        ic2eq = 2.0f * low - ic2eq;
+        const T t = x - s2;
+        const T band = a1 * s1 + a2 * t;
+        const T low = s2 + a2 * s1 + a3 * t;
+        s1 = 2.0f * band - s1;
+        s2 = 2.0f * low - s2;
         return { low, band, x - k * band - low, x + m1 * band };
     }
 

@@ -48,6 +48,21 @@ bool hasOwnEvents(int place, const std::vector<HeldParameter>& held)
            || p.wowMs > 0.0f || p.flutterMs > 0.0f;
 }
 
+// A prepared run of length samples on place with the held parameters, and control (when given)
+// at value.
+std::unique_ptr<ToneRun> preparedRun(int length, int place, const std::vector<HeldParameter>& held,
+                                     const char* control = nullptr, float value = 0.0f)
+{
+    auto run = std::make_unique<ToneRun>(length);
+    for (const HeldParameter& parameter : held)
+        run->set(parameter.id, parameter.value);
+    run->set(ParamId::place, static_cast<float>(place));
+    if (control != nullptr)
+        run->set(control, value);
+    run->prepare();
+    return run;
+}
+
 // The loudest 5 ms window of a render of a place on its own, after the lead-in.
 double loudestOnItsOwn(const HighBandMeter& meter, int length)
 {
@@ -90,13 +105,9 @@ std::vector<SwitchScore> measurePlaceSwitches(const std::vector<int>& order, con
     for (const int place : order)
         if (hasOwnEvents(place, held) && loudestAlone.count(place) == 0)
         {
-            ToneRun alone(aloneLength);
-            for (const HeldParameter& parameter : held)
-                alone.set(parameter.id, parameter.value);
-            alone.set(ParamId::place, static_cast<float>(place));
-            alone.prepare();
-            alone.renderUntil(aloneLength);
-            loudestAlone[place] = loudestOnItsOwn(HighBandMeter(alone.output(), ToneRun::sampleRate), aloneLength);
+            const auto alone = preparedRun(aloneLength, place, held);
+            alone->renderUntil(aloneLength);
+            loudestAlone[place] = loudestOnItsOwn(HighBandMeter(alone->output(), ToneRun::sampleRate), aloneLength);
         }
     const auto aloneDb = [&](int place) {
         const auto found = loudestAlone.find(place);
@@ -121,15 +132,7 @@ ControlMoveRenders renderControlMoves(const ParameterSpec& control, int place, C
     ControlMoveRenders renders;
     renders.drawsFollowControl = steersRandomDraws(control) && hasOwnEvents(place, held);
     const int total = (changes + 1) * segment + changes * (moveLength + 2 * ToneRun::blockSize);
-    const auto start = [&](float value, int length) {
-        auto run = std::make_unique<ToneRun>(length);
-        for (const HeldParameter& parameter : held)
-            run->set(parameter.id, parameter.value);
-        run->set(ParamId::place, static_cast<float>(place));
-        run->set(control.id, value);
-        run->prepare();
-        return run;
-    };
+    const auto start = [&](float value, int length) { return preparedRun(length, place, held, control.id, value); };
 
     const auto run = start(control.minimum, total);
     run->renderUntil(segment);
