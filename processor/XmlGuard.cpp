@@ -157,25 +157,16 @@ size_t referenceLength(std::string_view text, size_t at)
     return wellFormed && i < text.size() && text[i] == ';' ? i + 1 - at : 0;
 }
 
-// True when every '&' outside comments and CDATA sections starts a well-formed reference.
+// True when every '&' starts a well-formed reference. Comments and CDATA sections get no pass:
+// JUCE only treats them as such between elements, not inside a tag, and our documents have none.
 bool hasOnlyWellFormedReferences(std::string_view text)
 {
-    for (size_t i = 0; i < text.size();)
+    for (size_t i = text.find('&'); i != std::string_view::npos; i = text.find('&', i))
     {
-        const auto rest = text.substr(i);
-        if (rest.starts_with("<!--"))
-            i = skipPast(text, i + 4, "-->");
-        else if (rest.starts_with("<![CDATA["))
-            i = skipPast(text, i + 9, "]]>");
-        else if (text[i] == '&')
-        {
-            const auto length = referenceLength(text, i);
-            if (length == 0)
-                return false;
-            i += length;
-        }
-        else
-            ++i;
+        const auto length = referenceLength(text, i);
+        if (length == 0)
+            return false;
+        i += length;
     }
     return true;
 }
