@@ -12,6 +12,8 @@ using namespace std::chrono_literals;
 using namespace EditorLayout;
 
 constexpr auto kValueTimeout = 5s;
+constexpr auto kKeyTimeout = 3s;
+constexpr int kKeyAttempts = 3;
 
 TEST_P(EditorInARealWindow, OpensAtTheDesignSize)
 {
@@ -85,9 +87,10 @@ TEST_P(EditorInARealWindow, ClickingPlacesAndThenAPlaceCellPicksThatPlace)
     for (const auto& pick : picks)
     {
         SCOPED_TRACE(::testing::Message() << "cell " << pick.cell);
-        ASSERT_TRUE(editor->click(kPlacesButton));
+        ASSERT_TRUE(editor->clickUntilItChanges(kPlacesButton, kAdvancedPanel));
         std::this_thread::sleep_for(kEditorSettleTime);
-        ASSERT_TRUE(editor->click(placeCellCentre(pick.cell)));
+        // Picking a place closes the browser.
+        ASSERT_TRUE(editor->clickUntilItChanges(placeCellCentre(pick.cell), kAdvancedPanel));
         EXPECT_EQ(editor->valueOnceItIs("place", pick.place, kValueTimeout), pick.place);
         std::this_thread::sleep_for(kEditorSettleTime);
     }
@@ -104,15 +107,30 @@ TEST_P(EditorInARealWindow, ArrowKeysStepThePlaceAndWrapAtTheEnds)
     const Step steps[] { { "Left", 99 }, { "Left", 98 }, { "Right", 99 }, { "Right", 0 }, { "Right", 1 } };
 
     ASSERT_TRUE(editor->start({ "--place", "0" }));
-    // A click on the editor gives it the keyboard focus.
-    ASSERT_TRUE(editor->click(kEmptyHeader));
-    std::this_thread::sleep_for(kEditorSettleTime);
-    ASSERT_EQ(editor->value("place"), 0.0f) << "the click itself changed the place";
+    const auto arrives = [&](const Step& step)
+    { return editor->valueOnceItIs("place", step.place, kKeyTimeout) == step.place; };
+    // A click on the editor gives it the keyboard focus. A key that does not arrive is nudged
+    // (see HostedEditor::nudge); one still missing went elsewhere, as the first can while the
+    // click's focus makes its way through the host's embedding, and is tried again after a click.
+    bool needsClick = true;
     for (const auto& step : steps)
     {
         SCOPED_TRACE(step.key);
-        ASSERT_TRUE(editor->pressKey(step.key));
-        EXPECT_EQ(editor->valueOnceItIs("place", step.place, kValueTimeout), step.place);
+        bool arrived = false;
+        for (int attempt = 0; attempt < kKeyAttempts && ! arrived; ++attempt)
+        {
+            if (needsClick)
+            {
+                const auto before = editor->value("place");
+                ASSERT_TRUE(editor->click(kEmptyHeader));
+                std::this_thread::sleep_for(kEditorSettleTime);
+                ASSERT_EQ(editor->value("place"), before) << "the click itself changed the place";
+            }
+            ASSERT_TRUE(editor->pressKey(step.key));
+            arrived = arrives(step) || (editor->nudge() && arrives(step));
+            needsClick = ! arrived;
+        }
+        EXPECT_TRUE(arrived) << "the place is " << editor->value("place").value_or(-1.0f);
     }
     expectCleanQuit();
 }

@@ -19,6 +19,12 @@ constexpr auto kQuitTimeout = 30s;
 constexpr auto kSettleTime = 700ms;
 constexpr auto kFirstSizeTimeout = 5s;
 constexpr auto kPollInterval = 100ms;
+// A click's effect shows within this time or the click was lost; a panel opening or closing
+// changes tens of thousands of pixels, where the resting animation changes a few dozen.
+constexpr auto kClickEffectTimeout = 3s;
+constexpr int kClickAttempts = 3;
+constexpr int kChangedPixels = 2000;
+constexpr int kChangedColourTolerance = 64;
 
 std::vector<std::string> wordsOf(const std::string& line)
 {
@@ -138,6 +144,37 @@ std::optional<juce::Point<int>> HostedEditor::settledEditorSize()
 bool HostedEditor::click(juce::Point<int> point) const
 {
     return windowTools.click(window, point.x, point.y);
+}
+
+bool HostedEditor::nudge() const
+{
+    return windowTools.nudgePointer();
+}
+
+bool HostedEditor::clickUntilItChanges(juce::Point<int> point, juce::Rectangle<int> watched)
+{
+    const auto before = screenshot();
+    const auto changes = [&]
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kClickEffectTimeout;
+        do
+        {
+            std::this_thread::sleep_for(kPollInterval);
+            if (countDifferingPixels(before, screenshot(), watched, kChangedColourTolerance) > kChangedPixels)
+                return true;
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    };
+    for (int attempt = 0; attempt < kClickAttempts; ++attempt)
+    {
+        if (! click(point))
+            break;
+        if (changes() || (nudge() && changes()))
+            return true;
+    }
+    ADD_FAILURE() << "no click at " << point.toString() << " changed " << watched.toString() << ":\n"
+                  << process.transcript();
+    return false;
 }
 
 bool HostedEditor::pressKey(const std::string& key) const

@@ -35,6 +35,12 @@ bool WindowTools::pressKey(const std::string& key) const
     return run({ "xdotool", "key", key }).has_value();
 }
 
+bool WindowTools::nudgePointer() const
+{
+    return run({ "xdotool", "mousemove_relative", "--", "1", "0" })
+        && run({ "xdotool", "mousemove_relative", "--", "-1", "0" });
+}
+
 bool WindowTools::resize(const std::string& windowId, int width, int height) const
 {
     return run({ "xdotool", "windowsize", windowId, std::to_string(width), std::to_string(height) }).has_value();

@@ -19,6 +19,8 @@ public:
     // Presses and releases a key (an X key name: Left, Right, Escape); it goes to the window that
     // has the keyboard focus.
     bool pressKey(const std::string& key) const;
+    // Moves the pointer a pixel and back: an event for the window under it, and nothing more.
+    bool nudgePointer() const;
     // Resizes the window from outside, as a window manager does for a user dragging its corner.
     bool resize(const std::string& windowId, int width, int height) const;
     // What the screen shows in the area; invalid when it cannot be taken.
