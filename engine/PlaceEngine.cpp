@@ -75,6 +75,10 @@ constexpr int highPassField = fieldIndex(&PlaceProfile::highPassHz);
 
 // Glide steps over which a falling distorting setting reaches its fast pace.
 constexpr int fallRampSteps = 16;
+
+// Share of the usual glide that a high-pass takes on its way down while the profile is far from
+// its target (a time constant of 80 ms instead of 20).
+constexpr float highPassFallShare = 0.25f;
 } // namespace
 
 void PlaceEngine::bindParameters(const std::map<juce::String, std::atomic<float>*>& paramValues)
@@ -185,7 +189,9 @@ void PlaceEngine::glideStep() noexcept
 // setting early would meet the level of the old place (a high-pass on its way up still lets the
 // whole tone through), one that let go late would meet the level of the new one (a high-pass on
 // its way down lets the tone through tens of dB louder within a few milliseconds), and either
-// distorts far more than both places do.
+// distorts far more than both places do. For the same reason the high-pass then falls at a quarter
+// of the pace, so that a compressor's gentle attack keeps up with the level it lets through
+// (a lowcut jump on the voice note or the laptop speakers, +7.4 and +6.1 dB, overshot their codecs).
 bool PlaceEngine::glideProfile() noexcept
 {
     bool othersFar = false;
@@ -211,6 +217,8 @@ bool PlaceEngine::glideProfile() noexcept
             share = distance > 0.0f ? 0.0f : fastCoefficient;
         else if (othersFar && distortionFalls && k == highPassField && distance < 0.0f)
             share = 0.0f;
+        else if (othersFar && k == highPassField && distance < 0.0f)
+            share = highPassFallShare * glideCoefficient;
         currentProfile[k] += distance * share;
     }
     return othersFar;

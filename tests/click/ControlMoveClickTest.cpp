@@ -44,7 +44,7 @@ TEST(ControlMoveClicks, JumpsAndSweepsEndToEndStayWithinTheBound)
         { "drive", 5 },     { "comp", 50 },    { "comp", 95 },     { "rattle", 11 },   { "noise", 64 },
         { "out", 10 },
         { "amount", 52 },   { "amount", 97 },  { "amount", 38 },   { "lowcut", 53 },   { "lowcut", 50 },
-        { "lowcut", 69 },
+        { "lowcut", 69 },   { "lowcut", 63 },  { "lowcut", 52 },
         { "width", 73 },    { "ambience", 74 }, { "size", 70 },     { "bright", 79 },  { "distance", 90 },
         { "bass", 29 },     { "out", 79 },      { "noise", 79 },
         { "amount", 76, { { "noise", 0.0f } } }, { "noise", 66 },

@@ -282,6 +282,32 @@ TEST(PlaceEngine, PlaceChangeKeepsTheClipperOutOfTheWayOfTheHighPass)
     }
 }
 
+// A lowcut jump down lets the tone through tens of dB louder: the high-pass falls at a quarter of
+// the usual pace while it is far from its target, so that a gently attacking compressor keeps up,
+// and the usual pace again once it is near.
+TEST(PlaceEngine, LowcutJumpDownLowersTheHighPassAtAQuarterOfThePace)
+{
+    EngineHarness harness;
+    harness.set(ParamId::place, 63);
+    harness.set(ParamId::lowcut, 100);
+    harness.prepare(48000.0);
+    juce::AudioBuffer<float> buffer = noiseBuffer(2, 64, 0.3f);
+    harness.run(buffer, 64);
+    const float start = harness.engine().current().highPassHz;
+
+    harness.set(ParamId::lowcut, -100);
+    buffer = noiseBuffer(2, 960, 0.3f);
+    harness.run(buffer, 960); // 20 ms, a quarter of a time constant
+    const float target = harness.engine().target().highPassHz;
+    ASSERT_GT(start - target, 1.0f) << "the jump spans more than an octave";
+    const float share = (harness.engine().current().highPassHz - start) / (target - start);
+    EXPECT_NEAR(share, 1.0f - std::exp(-0.25f), 0.003f);
+
+    buffer = noiseBuffer(2, 24000, 0.3f);
+    harness.run(buffer, 512);
+    EXPECT_NEAR(harness.engine().current().highPassHz, target, 0.001f) << "the high-pass arrives within 0.5 s";
+}
+
 TEST(PlaceEngine, OutRampsLinearlyInGainOverFiftyMilliseconds)
 {
     EngineHarness harness;
