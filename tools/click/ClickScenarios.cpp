@@ -21,6 +21,11 @@ constexpr int segment = static_cast<int>(ToneRun::sampleRate / 2);
 constexpr int aloneLeadIn = static_cast<int>(ToneRun::sampleRate * 2);
 constexpr int aloneLength = static_cast<int>(ToneRun::sampleRate * 12);
 
+// A sweep's unmoved runs are held at every step of this many across the range.
+constexpr int sweepHeldSteps = 10;
+// How long the sound takes to follow a control's setting: three of the glide's 20 ms time constants.
+constexpr int glideLag = static_cast<int>(ToneRun::sampleRate * 0.06);
+
 bool isPlace(const ParameterSpec& spec)
 {
     return std::string_view(spec.id) == ParamId::place;
@@ -155,11 +160,15 @@ ControlMoveRenders renderControlMoves(const ParameterSpec& control, int place, C
     renders.moved.makeCopyOf(run->output());
 
     const int unmovedLength = renders.drawsFollowControl ? std::max(total, aloneLength) : total;
-    for (std::size_t end = 0; end < 2; ++end)
+    renders.unmovedShares = { 0.0f, 1.0f };
+    if (move == ControlMove::sweep)
+        for (int step = 1; step < sweepHeldSteps; ++step)
+            renders.unmovedShares.push_back(static_cast<float>(step) / static_cast<float>(sweepHeldSteps));
+    for (const float share : renders.unmovedShares)
     {
-        const auto unmoved = start(end == 0 ? control.minimum : control.maximum, unmovedLength);
+        const auto unmoved = start(control.minimum + (control.maximum - control.minimum) * share, unmovedLength);
         unmoved->renderUntil(unmovedLength);
-        renders.unmoved[end].makeCopyOf(unmoved->output());
+        renders.unmoved.emplace_back().makeCopyOf(unmoved->output());
     }
     return renders;
 }
@@ -167,17 +176,40 @@ ControlMoveRenders renderControlMoves(const ParameterSpec& control, int place, C
 std::vector<ClickScore> scoreControlMoves(const ControlMoveRenders& renders)
 {
     const HighBandMeter meter(renders.moved, ToneRun::sampleRate);
-    const HighBandMeter bottom(renders.unmoved[0], ToneRun::sampleRate);
-    const HighBandMeter top(renders.unmoved[1], ToneRun::sampleRate);
-    OwnSound own;
-    if (renders.drawsFollowControl)
-        own.loudestAloneDb = std::max(loudestOnItsOwn(bottom, renders.unmoved[0].getNumSamples()),
-                                      loudestOnItsOwn(top, renders.unmoved[1].getNumSamples()));
-    else
-        own.unchanged = { &bottom, &top };
+    std::vector<HighBandMeter> held;
+    for (const auto& unmoved : renders.unmoved)
+        held.emplace_back(unmoved, ToneRun::sampleRate);
+    const auto aloneDb = [&](std::size_t k) { return loudestOnItsOwn(held[k], renders.unmoved[k].getNumSamples()); };
+    OwnSound ends;
+    for (std::size_t k = 0; k < 2; ++k)
+    {
+        if (renders.drawsFollowControl)
+            ends.loudestAloneDb = std::max(ends.loudestAloneDb, aloneDb(k));
+        else
+            ends.unchanged.push_back(&held[k]);
+    }
     std::vector<ClickScore> scores;
-    for (const ChangeSpan& span : renders.spans)
+    for (std::size_t change = 0; change < renders.spans.size(); ++change)
+    {
+        const ChangeSpan& span = renders.spans[change];
+        const bool up = change % 2 == 0;
+        const float length = static_cast<float>(span.end - span.start);
+        const int near = static_cast<int>(length / static_cast<float>(sweepHeldSteps));
+        OwnSound own = ends;
+        for (std::size_t k = 2; k < held.size(); ++k)
+        {
+            // The profile follows the control with a lag, so a setting stays near a little longer.
+            const float share = up ? renders.unmovedShares[k] : 1.0f - renders.unmovedShares[k];
+            const int reached = span.start + static_cast<int>(share * length);
+            OwnSound::PassedSetting setting { nullptr, -300.0, reached - near, reached + near + glideLag };
+            if (renders.drawsFollowControl)
+                setting.loudestAloneDb = aloneDb(k);
+            else
+                setting.unchanged = &held[k];
+            own.passed.push_back(setting);
+        }
         scores.push_back(meter.score(span, own));
+    }
     return scores;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/ParameterTable.h"
 #include "tools/click/HighBandMeter.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -46,15 +45,18 @@ std::vector<SwitchScore> measurePlaceSwitches(const std::vector<int>& order, con
 std::vector<ClickScore> measureControlMoves(const ParameterSpec& control, int place, ControlMove move,
                                             int changes = 2, const std::vector<HeldParameter>& held = {});
 
-// The renders behind measureControlMoves: the run with the moves, and the same run with the
-// control left at the bottom and at the top of its range. Their random events fall on the same
-// samples as the moved run's, unless the control steers the noise generator's draws (amount and
-// noise scale the rates of the random events): those two runs are then longer, and their loudest
-// window stands for what the place does on its own at either end.
+// The renders behind measureControlMoves: the run with the moves (up first, then down, and so on),
+// and the same run with the control left at the bottom and at the top of its range and, for
+// sweeps, at every tenth of the way between: a sweep passes through settings that may sound
+// brighter than both ends, and a setting's own steady sound is no click. The unmoved runs' random
+// events fall on the same samples as the moved run's, unless the control steers the noise
+// generator's draws (amount and noise scale the rates of the random events): those runs are then
+// longer, and their loudest window stands for what the place does on its own at that setting.
 struct ControlMoveRenders
 {
     juce::AudioBuffer<float> moved;
-    std::array<juce::AudioBuffer<float>, 2> unmoved;
+    std::vector<juce::AudioBuffer<float>> unmoved;  // the bottom, the top, then any settings between
+    std::vector<float> unmovedShares;               // where each lies, as a share of the range
     std::vector<ChangeSpan> spans;
     bool drawsFollowControl = false;
 };

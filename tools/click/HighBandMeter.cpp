@@ -71,8 +71,11 @@ ClickScore HighBandMeter::score(ChangeSpan change, const OwnSound& own) const
         const double level = levelDb(at, length);
         double bar = result.steadyDb;
         for (const HighBandMeter* unchanged : own.unchanged)
-            if (unchanged != nullptr)
-                bar = std::max(bar, unchanged->levelDb(at, length));
+            bar = std::max(bar, unchanged->levelDb(at, length));
+        for (const OwnSound::PassedSetting& setting : own.passed)
+            if (at >= setting.from && at < setting.to)
+                bar = std::max(bar, setting.unchanged != nullptr ? setting.unchanged->levelDb(at, length)
+                                                                 : setting.loudestAloneDb);
         const double excess = std::max(level, floorDb) - std::max(bar, floorDb);
         if (excess > result.excessDb)
         {

@@ -2,7 +2,6 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -32,10 +31,22 @@ struct OwnSound
     // The same run without the change, from the same start, held at either end of the change:
     // every window of them stands beside the same window of the run with the change. Where the
     // change leaves the noise generator's draws alone, the random events fall on the same samples.
-    std::array<const HighBandMeter*, 2> unchanged {};
+    std::vector<const HighBandMeter*> unchanged;
     // The loudest 5 ms window of the places or settings on either side, each rendered alone for
     // seconds, in dBFS: the measure for random events that cannot be lined up sample by sample.
     double loudestAloneDb = -300.0;
+
+    // A setting a sweep passes through, held still like the ends: it stands beside the windows
+    // that start from `from` to before `to` (samples), while the sweep is near it. A setting in
+    // between can sound brighter than both ends, and its own steady sound is no click.
+    struct PassedSetting
+    {
+        const HighBandMeter* unchanged = nullptr;  // window by window, as above
+        double loudestAloneDb = -300.0;            // where the windows cannot be lined up
+        int from = 0;
+        int to = 0;
+    };
+    std::vector<PassedSetting> passed;
 };
 
 // The part of a stereo render above 4 kHz (4th-order Butterworth high-pass), where a pure tone
