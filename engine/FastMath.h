@@ -133,32 +133,41 @@ inline Float4 fastLog2(Float4 x) noexcept
     return __builtin_convertvector(exponent, Float4) + s * fastPowerDetail::log2Series(s);
 }
 
-// Hyperbolic tangent: an odd polynomial near zero, where 1 - 2 / (e^2x + 1) would cancel, and
-// that form with fastExp2 further out; +-1 beyond 9, where tanh rounds to 1 in float.
+namespace fastTanhDetail
+{
+// tanh of a magnitude below 0.625: an odd polynomial, where 1 - 2 / (e^2x + 1) would cancel (T is
+// float or Float4).
+template <typename T>
+T nearZero(T magnitude) noexcept
+{
+    const T x2 = magnitude * magnitude;
+    T q = 2.0945172e-3f * x2 - 8.1184246e-3f;
+    q = q * x2 + 2.1673577e-2f;
+    q = q * x2 - 5.3940967e-2f;
+    q = q * x2 + 1.3333149e-1f;
+    q = q * x2 - 3.3333328e-1f;
+    return magnitude + magnitude * x2 * q;
+}
+
+// tanh of a magnitude from 0.625 to 9: 1 - 2 / (e^2x + 1) with fastExp2.
+template <typename T>
+T awayFromZero(T magnitude) noexcept
+{
+    constexpr float twoLog2E = 2.88539008f;
+    return 1.0f - 2.0f / (fastExp2(twoLog2E * magnitude) + 1.0f);
+}
+} // namespace fastTanhDetail
+
+// Hyperbolic tangent: an odd polynomial near zero and the exponential form further out; +-1
+// beyond 9, where tanh rounds to 1 in float.
 inline float fastTanh(float x) noexcept
 {
     const float magnitude = x < 0.0f ? -x : x;
-    float y;
+    float y = 1.0f;
     if (magnitude < 0.625f)
-    {
-        const float x2 = magnitude * magnitude;
-        float q = 2.0945172e-3f;
-        q = q * x2 - 8.1184246e-3f;
-        q = q * x2 + 2.1673577e-2f;
-        q = q * x2 - 5.3940967e-2f;
-        q = q * x2 + 1.3333149e-1f;
-        q = q * x2 - 3.3333328e-1f;
-        y = magnitude + magnitude * x2 * q;
-    }
+        y = fastTanhDetail::nearZero(magnitude);
     else if (magnitude < 9.0f)
-    {
-        constexpr float twoLog2E = 2.88539008f;
-        y = 1.0f - 2.0f / (fastExp2(twoLog2E * magnitude) + 1.0f);
-    }
-    else
-    {
-        y = 1.0f;
-    }
+        y = fastTanhDetail::awayFromZero(magnitude);
     return x < 0.0f ? -y : y;
 }
 
@@ -167,18 +176,10 @@ inline float fastTanh(float x) noexcept
 inline Float4 fastTanh(Float4 x) noexcept
 {
     const Float4 magnitude = select(x < 0.0f, -x, x);
-    const Float4 x2 = magnitude * magnitude;
-    Float4 q = 2.0945172e-3f * x2 - 8.1184246e-3f;
-    q = q * x2 + 2.1673577e-2f;
-    q = q * x2 - 5.3940967e-2f;
-    q = q * x2 + 1.3333149e-1f;
-    q = q * x2 - 3.3333328e-1f;
-    const Float4 nearZero = magnitude + magnitude * x2 * q;
     // Lanes at 9 or beyond take 1; they are held at 9 here only to keep the exponent in range.
-    constexpr float twoLog2E = 2.88539008f;
     const Float4 bounded = select(magnitude < 9.0f, magnitude, Float4 { 9.0f, 9.0f, 9.0f, 9.0f });
-    const Float4 further = 1.0f - 2.0f / (fastExp2(twoLog2E * bounded) + 1.0f);
-    const Float4 y = select(magnitude < 0.625f, nearZero,
-                            select(magnitude < 9.0f, further, Float4 { 1.0f, 1.0f, 1.0f, 1.0f }));
+    const Float4 one { 1.0f, 1.0f, 1.0f, 1.0f };
+    const Float4 further = select(magnitude < 9.0f, fastTanhDetail::awayFromZero(bounded), one);
+    const Float4 y = select(magnitude < 0.625f, fastTanhDetail::nearZero(magnitude), further);
     return select(x < 0.0f, -y, y);
 }

@@ -215,10 +215,8 @@ bool PlaceEngine::glideProfile() noexcept
         float share = glideCoefficient;
         if (othersFar && glideRoles.distorting[static_cast<std::size_t>(k)])
             share = distance > 0.0f ? 0.0f : fastCoefficient;
-        else if (othersFar && distortionFalls && k == highPassField && distance < 0.0f)
-            share = 0.0f;
         else if (othersFar && k == highPassField && distance < 0.0f)
-            share = highPassFallShare * glideCoefficient;
+            share = distortionFalls ? 0.0f : highPassFallShare * glideCoefficient;
         currentProfile[k] += distance * share;
     }
     return othersFar;

@@ -88,7 +88,7 @@ TEST(HighBandMeter, ExcusesOnlyWhatTheUnchangedRunAlsoDoes)
         const HighBandMeter meter(c.changed, fs);
         const HighBandMeter unchanged(c.unchanged, fs);
         OwnSound own;
-        own.unchanged = { &unchanged };
+        own.held = { { &unchanged } };
         const ClickScore score = meter.score({ changeAt, changeAt }, own);
         EXPECT_EQ(score.excessDb > 6.0, c.clicks) << c.what << ": " << score.excessDb << " dB";
     }

@@ -176,18 +176,20 @@ ControlMoveRenders renderControlMoves(const ParameterSpec& control, int place, C
 std::vector<ClickScore> scoreControlMoves(const ControlMoveRenders& renders)
 {
     const HighBandMeter meter(renders.moved, ToneRun::sampleRate);
-    std::vector<HighBandMeter> held;
-    for (const auto& unmoved : renders.unmoved)
-        held.emplace_back(unmoved, ToneRun::sampleRate);
-    const auto aloneDb = [&](std::size_t k) { return loudestOnItsOwn(held[k], renders.unmoved[k].getNumSamples()); };
-    OwnSound ends;
-    for (std::size_t k = 0; k < 2; ++k)
+    std::vector<HighBandMeter> unmoved;
+    std::vector<OwnSound::HeldSetting> settings;
+    for (const auto& render : renders.unmoved)
+        unmoved.emplace_back(render, ToneRun::sampleRate);
+    for (std::size_t k = 0; k < unmoved.size(); ++k)
     {
+        OwnSound::HeldSetting setting;
         if (renders.drawsFollowControl)
-            ends.loudestAloneDb = std::max(ends.loudestAloneDb, aloneDb(k));
+            setting.loudestAloneDb = loudestOnItsOwn(unmoved[k], renders.unmoved[k].getNumSamples());
         else
-            ends.unchanged.push_back(&held[k]);
+            setting.unchanged = &unmoved[k];
+        settings.push_back(setting);
     }
+
     std::vector<ClickScore> scores;
     for (std::size_t change = 0; change < renders.spans.size(); ++change)
     {
@@ -195,18 +197,16 @@ std::vector<ClickScore> scoreControlMoves(const ControlMoveRenders& renders)
         const bool up = change % 2 == 0;
         const float length = static_cast<float>(span.end - span.start);
         const int near = static_cast<int>(length / static_cast<float>(sweepHeldSteps));
-        OwnSound own = ends;
-        for (std::size_t k = 2; k < held.size(); ++k)
+        OwnSound own;
+        own.held = settings;
+        // The ends stand beside every window; a setting between, while the sweep is near it, and a
+        // little longer as the profile follows the control with a lag.
+        for (std::size_t k = 2; k < own.held.size(); ++k)
         {
-            // The profile follows the control with a lag, so a setting stays near a little longer.
             const float share = up ? renders.unmovedShares[k] : 1.0f - renders.unmovedShares[k];
             const int reached = span.start + static_cast<int>(share * length);
-            OwnSound::PassedSetting setting { nullptr, -300.0, reached - near, reached + near + glideLag };
-            if (renders.drawsFollowControl)
-                setting.loudestAloneDb = aloneDb(k);
-            else
-                setting.unchanged = &held[k];
-            own.passed.push_back(setting);
+            own.held[k].from = reached - near;
+            own.held[k].to = reached + near + glideLag;
         }
         scores.push_back(meter.score(span, own));
     }

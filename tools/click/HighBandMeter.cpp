@@ -70,9 +70,7 @@ ClickScore HighBandMeter::score(ChangeSpan change, const OwnSound& own) const
         const int length = std::min(window, end - at);
         const double level = levelDb(at, length);
         double bar = result.steadyDb;
-        for (const HighBandMeter* unchanged : own.unchanged)
-            bar = std::max(bar, unchanged->levelDb(at, length));
-        for (const OwnSound::PassedSetting& setting : own.passed)
+        for (const OwnSound::HeldSetting& setting : own.held)
             if (at >= setting.from && at < setting.to)
                 bar = std::max(bar, setting.unchanged != nullptr ? setting.unchanged->levelDb(at, length)
                                                                  : setting.loudestAloneDb);

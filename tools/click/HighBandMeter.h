@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -28,25 +29,25 @@ struct ClickScore
 // events (crackle, dropouts) and wow sound whether or not anything changes, and are no click.
 struct OwnSound
 {
-    // The same run without the change, from the same start, held at either end of the change:
-    // every window of them stands beside the same window of the run with the change. Where the
-    // change leaves the noise generator's draws alone, the random events fall on the same samples.
-    std::vector<const HighBandMeter*> unchanged;
-    // The loudest 5 ms window of the places or settings on either side, each rendered alone for
-    // seconds, in dBFS: the measure for random events that cannot be lined up sample by sample.
+    // The loudest 5 ms window of the places on either side, each rendered alone for seconds, in
+    // dBFS: the measure for random events that cannot be lined up sample by sample.
     double loudestAloneDb = -300.0;
 
-    // A setting a sweep passes through, held still like the ends: it stands beside the windows
-    // that start from `from` to before `to` (samples), while the sweep is near it. A setting in
-    // between can sound brighter than both ends, and its own steady sound is no click.
-    struct PassedSetting
+    // The same run without the change, from the same start, held at one setting: an end of the
+    // change, or one a sweep passes through (which can sound brighter than both ends, and whose
+    // own steady sound is no click). It stands beside the windows that start from `from` to before
+    // `to` (samples): all of them for an end, those while the sweep is near it for the others.
+    struct HeldSetting
     {
-        const HighBandMeter* unchanged = nullptr;  // window by window, as above
-        double loudestAloneDb = -300.0;            // where the windows cannot be lined up
-        int from = 0;
-        int to = 0;
+        // Window by window: where the change leaves the noise generator's draws alone, the
+        // random events fall on the same samples.
+        const HighBandMeter* unchanged = nullptr;
+        // Otherwise its loudest 5 ms window rendered alone for seconds, in dBFS.
+        double loudestAloneDb = -300.0;
+        int from = std::numeric_limits<int>::min();
+        int to = std::numeric_limits<int>::max();
     };
-    std::vector<PassedSetting> passed;
+    std::vector<HeldSetting> held;
 };
 
 // The part of a stereo render above 4 kHz (4th-order Butterworth high-pass), where a pure tone
