@@ -102,8 +102,12 @@ private:
                 storeFloat4(to + 2 * outStride, c);
                 storeFloat4(to + 3 * outStride, d);
             }
-        for (int row = 0; row < rows; ++row)
-            for (int column = row < wholeRows ? wholeColumns : 0; column < columns; ++column)
+        if (wholeColumns < columns)
+            for (int row = 0; row < wholeRows; ++row)
+                for (int column = wholeColumns; column < columns; ++column)
+                    out[column * outStride + row] = in[row * inStride + column];
+        for (int row = wholeRows; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
                 out[column * outStride + row] = in[row * inStride + column];
     }
 
@@ -233,8 +237,14 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
         damped += (read - damped) * coef;
         Lines v = damped * gain;
 
-        outLeft[n] = 0.5f * (v[0] - v[2] + v[4] - v[6]);
-        outRight[n] = 0.5f * (v[1] - v[3] + v[5] - v[7]);
+        // Left from the even lines and right from the odd ones, as pairs in the low lanes of the
+        // halves: each lane's sum is taken in the same order as a scalar sum would be.
+        const Float4 low = __builtin_shufflevector(v, v, 0, 1, 2, 3);
+        const Float4 high = __builtin_shufflevector(v, v, 4, 5, 6, 7);
+        const Float4 pair = 0.5f * (((low - __builtin_shufflevector(low, low, 2, 3, 2, 3)) + high)
+                                    - __builtin_shufflevector(high, high, 2, 3, 2, 3));
+        outLeft[n] = pair[0];
+        outRight[n] = pair[1];
 
         // Sylvester-order Hadamard as three stages of sum-and-difference butterflies: neighbours,
         // lanes two apart, then the two halves. Adding a lane times -1 gives exactly the difference.
