@@ -46,6 +46,14 @@ public:
         readSpan(lineStart(line), start, 0, runLength, [&](int) { return lag.fraction; }, out);
     }
 
+    // The same with one whole part of the lag for the run and a fraction of its own for every
+    // sample, fraction[n].
+    void readRun(int line, int whole, const float* fraction, float* out, int runLength) const noexcept
+    {
+        const int start = (writeIndex - whole) & mask;
+        readSpan(lineStart(line), start, 0, runLength, [&](int n) { return fraction[n]; }, out);
+    }
+
     // The same with a lag of its own for every sample, whole[n * wholeStride] and fraction[n], each
     // whole part greater than runLength. A slowly moving lag keeps its whole part for most of a
     // run, and each stretch that keeps it reads one contiguous span.

@@ -202,9 +202,23 @@ inline void ReverbNetwork::process(const float* a, const float* b, float* outLef
     }
     alignas(16) float fractionRuns[4][maxRun];
     transposeRun(&modulatedFraction[0][0], 4, &fractionRuns[0][0], maxRun, count, 4);
+    // The wobble moves a lag by a thousandth of a sample per sample, so a line nearly always keeps
+    // its whole part over the run and reads one span.
+    Int4 firstWhole;
+    std::memcpy(&firstWhole, modulatedWhole[0], sizeof firstWhole);
+    Int4 wholeMoved {};
+    for (int n = 1; n < count; ++n)
+    {
+        Int4 whole;
+        std::memcpy(&whole, modulatedWhole[n], sizeof whole);
+        wholeMoved |= whole != firstWhole;
+    }
     for (int i = 0; i < 4; ++i)
     {
-        lines.readRun(i, &modulatedWhole[0][i], 4, fractionRuns[i], lineRead[i], count);
+        if (wholeMoved[i] == 0)
+            lines.readRun(i, firstWhole[i], fractionRuns[i], lineRead[i], count);
+        else
+            lines.readRun(i, &modulatedWhole[0][i], 4, fractionRuns[i], lineRead[i], count);
         lines.readRun(i + 4, unmodulatedLag[static_cast<std::size_t>(i)], lineRead[i + 4], count);
     }
     alignas(16) float readRows[maxRun][lineCount];
