@@ -73,6 +73,28 @@ public:
         std::copy_n(buffer.data(), count - first, out + first);
     }
 
+    // The samples at a lag of whole + fraction slots behind each of the next count write
+    // positions, interpolated as read does: what read would give sample by sample before each
+    // write. The run must neither reach what it writes itself nor what its writes overwrite:
+    // count <= whole and whole + count < length().
+    void readRun(int whole, float fraction, float* out, int count) const noexcept
+    {
+        const int start = (writeIndex - whole) & mask;
+        if (start >= 1 && start + count <= mask + 1)
+        {
+            const float* p = &buffer[static_cast<std::size_t>(start)];
+            for (int n = 0; n < count; ++n)
+                out[n] = p[n] + fraction * (p[n - 1] - p[n]);
+            return;
+        }
+        for (int n = 0; n < count; ++n)
+        {
+            const float p = buffer[static_cast<std::size_t>((start + n) & mask)];
+            const float q = buffer[static_cast<std::size_t>((start + n - 1) & mask)];
+            out[n] = p + fraction * (q - p);
+        }
+    }
+
     // Once a run of count samples is written, the sample at a lag of whole + fraction slots behind
     // the write position as it stood after each of those writes, interpolated as read does: what
     // read would have given right after each write. The run's later writes must not reach what an

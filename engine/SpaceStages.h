@@ -216,7 +216,9 @@ struct SpaceStages
             addSmallReverb(fadedLeft, fadedRight, g.reverbBLevel, acc, count);
         }
 
-        if (echoFade.full())
+        if (echoFade.full() && ! echoRamp.moving() && echoRunFits(count))
+            addSteadyEcho(left, right, g, acc, count);
+        else if (echoFade.full())
             for (int n = 0; n < count; ++n)
                 addEcho({ left[n], right[n] }, g, n, acc[n]);
         else if (echoFade.running())
@@ -549,6 +551,39 @@ private:
         echoLines[1].write(direct.right + g.echoFeedback[n] * s0);
         acc.left += g.echoLevel[n] * (0.55f * s0 + 0.2f * s1);
         acc.right += g.echoLevel[n] * (0.45f * s1 + 0.2f * s0);
+    }
+
+    // Whether the echo lines, at rest, can take a run's reads before its writes: each lag longer
+    // than the run and short enough that the run's writes leave what it reads alone.
+    bool echoRunFits(int count) const noexcept
+    {
+        const int longest = static_cast<int>(std::max(echoLag[0], echoLag[1])) + 1;
+        const int shortest = static_cast<int>(std::min(echoLag[0], echoLag[1]));
+        return shortest >= count && longest + count < echoLines[0].length();
+    }
+
+    // addEcho over a run with the lags at rest: the run's reads first, then its writes.
+    void addSteadyEcho(const float* left, const float* right, const RunGains& g, StereoSample* acc, int count) noexcept
+    {
+        float read0[ReverbNetwork::maxRun];
+        float read1[ReverbNetwork::maxRun];
+        const SplitLag lag0 = SplitLag::of(echoLag[0]);
+        const SplitLag lag1 = SplitLag::of(echoLag[1]);
+        echoLines[0].readRun(lag0.whole, lag0.fraction, read0, count);
+        echoLines[1].readRun(lag1.whole, lag1.fraction, read1, count);
+        float written0[ReverbNetwork::maxRun];
+        float written1[ReverbNetwork::maxRun];
+        for (int n = 0; n < count; ++n)
+        {
+            const float s0 = echoDamp[0].tick(read0[n]);
+            const float s1 = echoDamp[1].tick(read1[n]);
+            written0[n] = left[n] + g.echoFeedback[n] * s1;
+            written1[n] = right[n] + g.echoFeedback[n] * s0;
+            acc[n].left += g.echoLevel[n] * (0.55f * s0 + 0.2f * s1);
+            acc[n].right += g.echoLevel[n] * (0.45f * s1 + 0.2f * s0);
+        }
+        echoLines[0].writeRun(written0, count);
+        echoLines[1].writeRun(written1, count);
     }
 
     void applyAir(StereoSample& acc) noexcept

@@ -151,22 +151,27 @@ TEST(DelayLine, RunsGiveWhatSampleBySampleGivesAcrossTheWrap)
         const float fraction = 0.25f * static_cast<float>(start % 4);
         float in[runCap];
         float before[runCap];
+        float beforeBetween[runCap];
         float after[runCap];
         for (int n = 0; n < count; ++n)
         {
             in[n] = random.nextFloat() - 0.5f;
             before[n] = bySample.readInt(wholeLag);
+            beforeBetween[n] = bySample.read(static_cast<float>(wholeLag) + fraction);
             bySample.write(in[n]);
             after[n] = bySample.read(static_cast<float>(wholeLag) + fraction);
         }
         float runBefore[runCap];
+        float runBeforeBetween[runCap];
         float runAfter[runCap];
         byRun.readRun(wholeLag, runBefore, count);
+        byRun.readRun(wholeLag, fraction, runBeforeBetween, count);
         byRun.writeRun(in, count);
         byRun.readWrittenRun(wholeLag, fraction, runAfter, count);
         for (int n = 0; n < count; ++n)
         {
             ASSERT_EQ(runBefore[n], before[n]) << "run " << start << ", sample " << n;
+            ASSERT_EQ(runBeforeBetween[n], beforeBetween[n]) << "run " << start << ", sample " << n;
             ASSERT_EQ(runAfter[n], after[n]) << "run " << start << ", sample " << n;
         }
     }
