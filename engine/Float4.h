@@ -29,7 +29,8 @@ inline void storeFloat4(float* destination, Float4 v) noexcept
 // Per lane, ifTrue where the mask (from a comparison) is set and ifFalse elsewhere.
 inline Float4 select(Int4 mask, Float4 ifTrue, Float4 ifFalse) noexcept
 {
-    return std::bit_cast<Float4>((std::bit_cast<Int4>(ifTrue) & mask) | (std::bit_cast<Int4>(ifFalse) & ~mask));
+    // A vector conditional, not bitwise masking: where the processor has a blend, it is one.
+    return mask ? ifTrue : ifFalse;
 }
 
 // Transposes the 4 x 4 matrix whose rows are a, b, c and d, in place.
