@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CacheColour.h"
+#include "engine/RunCopy.h"
 
 #include <algorithm>
 #include <span>
@@ -69,8 +70,8 @@ public:
     {
         const int start = (writeIndex - delay) & mask;
         const int first = std::min(count, mask + 1 - start);
-        std::copy_n(&buffer[static_cast<std::size_t>(start)], first, out);
-        std::copy_n(buffer.data(), count - first, out + first);
+        copyRun(&buffer[static_cast<std::size_t>(start)], first, out);
+        copyRun(buffer.data(), count - first, out + first);
     }
 
     // The samples at a lag of whole + fraction slots behind each of the next count write
@@ -121,8 +122,8 @@ public:
     void writeRun(const float* in, int count) noexcept
     {
         const int first = std::min(count, mask + 1 - writeIndex);
-        std::copy_n(in, first, &buffer[static_cast<std::size_t>(writeIndex)]);
-        std::copy_n(in + first, count - first, buffer.data());
+        copyRun(in, first, &buffer[static_cast<std::size_t>(writeIndex)]);
+        copyRun(in + first, count - first, buffer.data());
         writeIndex = (writeIndex + count) & mask;
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/CacheColour.h"
 #include "engine/Float4.h"
+#include "engine/RunCopy.h"
 #include "engine/SplitLag.h"
 
 #include <algorithm>
@@ -80,8 +81,8 @@ public:
         {
             const float* run = in + line * lineStride;
             float* samples = lineStart(line);
-            std::copy_n(run, first, samples + writeIndex);
-            std::copy_n(run + first, runLength - first, samples);
+            copyRun(run, first, samples + writeIndex);
+            copyRun(run + first, runLength - first, samples);
         }
         writeIndex = (writeIndex + runLength) & mask;
     }
