@@ -336,9 +336,8 @@ void PlaceEngine::runStages(float* left, float* right, int count) noexcept
     {
         l[n] = left[n];
         r[n] = stereo ? right[n] : left[n];
-        followInput(l[n], r[n]);
-        envelope[n] = inputEnvelope;
     }
+    followInput(l, r, envelope, count);
 
     deviceStages.process(l, r, count);
     spaceStages.process(l, r, acc, count);
@@ -369,11 +368,18 @@ void PlaceEngine::runStages(float* left, float* right, int count) noexcept
         finish([this](int) { return trimGain; }, [this](int) { return wet; });
 }
 
-// Fast rise, slow fall, with per-sample steps that do not depend on the sample rate.
-void PlaceEngine::followInput(float inL, float inR) noexcept
+// Fast rise, slow fall, with per-sample steps that do not depend on the sample rate: the
+// envelope after each sample of the run.
+void PlaceEngine::followInput(const float* inL, const float* inR, float* envelope, int count) noexcept
 {
-    const float x = std::abs(inL) + std::abs(inR);
-    inputEnvelope += (x - inputEnvelope) * (x > inputEnvelope ? 0.01f : 0.0002f);
+    float following = inputEnvelope;
+    for (int n = 0; n < count; ++n)
+    {
+        const float x = std::abs(inL[n]) + std::abs(inR[n]);
+        following += (x - following) * (x > following ? 0.01f : 0.0002f);
+        envelope[n] = following;
+    }
+    inputEnvelope = following;
 }
 
 // A change of out ramps linearly in gain over 50 ms from wherever the gain stands.

@@ -88,7 +88,7 @@ private:
     template <bool stereo>
     void runStagesWide(float* left, float* right, int count) noexcept;
     bool glideProfile() noexcept;
-    void followInput(float inL, float inR) noexcept;
+    void followInput(const float* inL, const float* inR, float* envelope, int count) noexcept;
     void clearStageState() noexcept;
     void recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
     void applyOutGain(juce::AudioBuffer<float>& buffer, int numChannels) noexcept;
