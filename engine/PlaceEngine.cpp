@@ -1,5 +1,6 @@
 #include "engine/PlaceEngine.h"
 
+#include "engine/Float4.h"
 #include "engine/PlaceResolution.h"
 
 #include <algorithm>
@@ -147,13 +148,24 @@ void PlaceEngine::clearStageState() noexcept
 // is clean. Finite blocks are left exactly as they are.
 void PlaceEngine::recoverFromNonFiniteState(const juce::AudioBuffer<float>& buffer, int numChannels) noexcept
 {
+    // x - x is 0 for every finite sample and NaN otherwise, and a NaN survives any order of
+    // summing: four lanes at a time, then the tail.
+    Float4 lanes {};
     float poison = 0.0f;
+    const int numSamples = buffer.getNumSamples();
     for (int channel = 0; channel < numChannels; ++channel)
     {
         const float* samples = buffer.getReadPointer(channel);
-        for (int i = 0; i < buffer.getNumSamples(); ++i)
-            poison += samples[i] - samples[i];  // 0 for every finite sample, NaN otherwise
+        int i = 0;
+        for (; i + 4 <= numSamples; i += 4)
+        {
+            const Float4 x = loadFloat4(samples + i);
+            lanes += x - x;
+        }
+        for (; i < numSamples; ++i)
+            poison += samples[i] - samples[i];
     }
+    poison += (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]);
     if (std::isfinite(poison))
         return;
     clearStageState();
