@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The plug-in's processing cost beside the reverbs users already run, all in one orbela-host run per
-# format: 60 s of synthesised 48 kHz stereo music through the plug-in at its two heaviest places, its
-# median and its lightest in the engine benchmark (96 "Ghost voice", 7 "Midnight at the bar", 37 and
-# 84) and through Dragonfly Room, Calf Reverb and JUCE's own reverb (large room), seven rounds, each
-# round starting with the next one along. Prints every round's thread CPU times, each one's median
+# format: 60 s of synthesised 48 kHz stereo music through the plug-in at two of its heaviest places,
+# its median and its lightest in the engine benchmark (6 "The neighbors are partying", 96 "Ghost
+# voice", 37 and 84) and through Dragonfly Room, Calf Reverb and JUCE's own reverb (large room),
+# seven rounds, each round starting with the next one along. Prints every round's thread CPU times, each one's median
 # and real-time factor, and each place's median ratio to each reverb (plug-in / reverb).
 # Usage: bench/side-by-side.sh [BUILD_DIR] [vst3|lv2|both]
 # BUILD_DIR (default build) must hold orbela-host and the plug-in bundles, built in Release; the
@@ -16,7 +16,7 @@ formats=${2:-both}
 host=$build/orbela-host
 seconds=60
 rounds=7
-places=96,7,37,84
+places=6,96,37,84
 # Dragonfly Room and Calf Reverb by their LV2 URIs (as lv2ls lists them), then JUCE's reverb.
 references=(lv2:urn:dragonfly:room lv2:http://calf.sourceforge.net/plugins/Reverb juce)
 
