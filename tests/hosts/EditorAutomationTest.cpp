@@ -62,7 +62,7 @@ TEST_P(EditorUnderAutomation, ShowsTheLastValuesAfterDenseAutomation)
 {
     ASSERT_TRUE(editor->start());
     auto& host = editor->host();
-    ASSERT_TRUE(editor->clickUntilItChanges(kAdvancedButton, kAdvancedPanel));
+    ASSERT_TRUE(editor->clickUntilItChanges(kAdvancedButton, kAdvancedButtonArea));
     std::this_thread::sleep_for(kEditorSettleTime);
 
     host.send("automate " + std::to_string(kAutomationSeconds));
@@ -80,13 +80,13 @@ TEST_P(EditorUnderAutomation, ShowsTheLastValuesAfterDenseAutomation)
     // The automated editor: the advanced panel with its knobs and the amount slider, then the
     // main view with the place's name and dots.
     const auto automatedPanel = restedScreenshot();
-    ASSERT_TRUE(editor->clickUntilItChanges(kAdvancedButton, kAdvancedPanel));
+    ASSERT_TRUE(editor->clickUntilItChanges(kAdvancedButton, kAdvancedButtonArea));
     const auto automatedMain = restedScreenshot();
 
     // A new editor on the same values, seen the same way, with the pointer in the same place.
     ASSERT_TRUE(editor->reopen());
     const auto freshMain = restedScreenshot();
-    ASSERT_TRUE(editor->clickUntilItChanges(kAdvancedButton, kAdvancedPanel));
+    ASSERT_TRUE(editor->clickUntilItChanges(kAdvancedButton, kAdvancedButtonArea));
     const auto freshPanel = restedScreenshot();
 
     expectSameAreas(automatedPanel, freshPanel, { kAdvancedPanel, kAmountSlider });

@@ -22,6 +22,10 @@ inline constexpr juce::Point<int> kAdvancedButton { 728 + 64, 536 + 15 };
 inline constexpr juce::Point<int> kEmptyHeader { 620, 30 };
 
 inline const juce::Rectangle<int> kAdvancedPanel { 120, 64, 660, 382 };
+// The two footer buttons. Each is filled while its panel is open, and nothing else moves there:
+// unlike the panel's area, which the stage animates, they show whether a click took effect.
+inline const juce::Rectangle<int> kPlacesButtonArea { 44, 536, 128, 30 };
+inline const juce::Rectangle<int> kAdvancedButtonArea { 728, 536, 128, 30 };
 inline const juce::Rectangle<int> kAmountSlider { 170, 462, 560, 66 };
 // The category line and the place's name under the stage, and the dots of the category's places.
 inline const juce::Rectangle<int> kPlaceInfo { 0, 396, 900, 48 };

@@ -87,10 +87,10 @@ TEST_P(EditorInARealWindow, ClickingPlacesAndThenAPlaceCellPicksThatPlace)
     for (const auto& pick : picks)
     {
         SCOPED_TRACE(::testing::Message() << "cell " << pick.cell);
-        ASSERT_TRUE(editor->clickUntilItChanges(kPlacesButton, kAdvancedPanel));
+        ASSERT_TRUE(editor->clickUntilItChanges(kPlacesButton, kPlacesButtonArea));
         std::this_thread::sleep_for(kEditorSettleTime);
         // Picking a place closes the browser.
-        ASSERT_TRUE(editor->clickUntilItChanges(placeCellCentre(pick.cell), kAdvancedPanel));
+        ASSERT_TRUE(editor->clickUntilItChanges(placeCellCentre(pick.cell), kPlacesButtonArea));
         EXPECT_EQ(editor->valueOnceItIs("place", pick.place, kValueTimeout), pick.place);
         std::this_thread::sleep_for(kEditorSettleTime);
     }

@@ -19,12 +19,13 @@ constexpr auto kQuitTimeout = 30s;
 constexpr auto kSettleTime = 700ms;
 constexpr auto kFirstSizeTimeout = 5s;
 constexpr auto kPollInterval = 100ms;
-// A click's effect shows within this time or the click was lost; a panel opening or closing
-// changes tens of thousands of pixels, where the resting animation changes a few dozen.
+// A click's effect shows within this time or the click was lost. A footer button filling or
+// emptying as its panel opens or closes changes some 3,500 of its pixels at this tolerance; the
+// pointer's hover changes only its outline and label, under a thousand.
 constexpr auto kClickEffectTimeout = 3s;
 constexpr int kClickAttempts = 3;
 constexpr int kChangedPixels = 2000;
-constexpr int kChangedColourTolerance = 64;
+constexpr int kChangedColourTolerance = 32;
 
 std::vector<std::string> wordsOf(const std::string& line)
 {

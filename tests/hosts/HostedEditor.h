@@ -42,10 +42,10 @@ public:
     // key or click the plug-in has already received waits in its X queue until the next event
     // comes; this delivers it, as a person's next move of the mouse would.
     bool nudge() const;
-    // Clicks at a point until the area of the window visibly changes, as a panel opening or closing
-    // does; a click whose effect does not show is nudged before it is tried again, as it is lost
-    // only when the view has not settled in the host's embedding yet. False, with the test failed,
-    // when no click changes it.
+    // Clicks at a point until the area of the window visibly changes, as a footer button does when
+    // its panel opens or closes; a click whose effect does not show is nudged before it is tried
+    // again, as it is lost only when the view has not settled in the host's embedding yet. False,
+    // with the test failed, when no click changes it.
     bool clickUntilItChanges(juce::Point<int> point, juce::Rectangle<int> watched);
     bool resizeFromOutside(int width, int height) const;
     // What the editor's window shows now.
