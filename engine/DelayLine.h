@@ -80,20 +80,7 @@ public:
     // count <= whole and whole + count < length().
     void readRun(int whole, float fraction, float* out, int count) const noexcept
     {
-        const int start = (writeIndex - whole) & mask;
-        if (start >= 1 && start + count <= mask + 1)
-        {
-            const float* p = &buffer[static_cast<std::size_t>(start)];
-            for (int n = 0; n < count; ++n)
-                out[n] = p[n] + fraction * (p[n - 1] - p[n]);
-            return;
-        }
-        for (int n = 0; n < count; ++n)
-        {
-            const float p = buffer[static_cast<std::size_t>((start + n) & mask)];
-            const float q = buffer[static_cast<std::size_t>((start + n - 1) & mask)];
-            out[n] = p + fraction * (q - p);
-        }
+        interpolateRun((writeIndex - whole) & mask, fraction, out, count);
     }
 
     // Once a run of count samples is written, the sample at a lag of whole + fraction slots behind
@@ -102,20 +89,7 @@ public:
     // earlier sample reads: whole + count < length().
     void readWrittenRun(int whole, float fraction, float* out, int count) const noexcept
     {
-        const int start = (writeIndex - count + 1 - whole) & mask;
-        if (start >= 1 && start + count <= mask + 1)
-        {
-            const float* p = &buffer[static_cast<std::size_t>(start)];
-            for (int n = 0; n < count; ++n)
-                out[n] = p[n] + fraction * (p[n - 1] - p[n]);
-            return;
-        }
-        for (int n = 0; n < count; ++n)
-        {
-            const float p = buffer[static_cast<std::size_t>((start + n) & mask)];
-            const float q = buffer[static_cast<std::size_t>((start + n - 1) & mask)];
-            out[n] = p + fraction * (q - p);
-        }
+        interpolateRun((writeIndex - count + 1 - whole) & mask, fraction, out, count);
     }
 
     // Stores count samples in turn, as count writes would.
@@ -131,6 +105,25 @@ public:
     int length() const noexcept { return static_cast<int>(buffer.size()); }
 
 private:
+    // count samples from slot start on, each interpolated towards the slot before it as read
+    // does: contiguously where the run does not wrap.
+    void interpolateRun(int start, float fraction, float* out, int count) const noexcept
+    {
+        if (start >= 1 && start + count <= mask + 1)
+        {
+            const float* p = &buffer[static_cast<std::size_t>(start)];
+            for (int n = 0; n < count; ++n)
+                out[n] = p[n] + fraction * (p[n - 1] - p[n]);
+            return;
+        }
+        for (int n = 0; n < count; ++n)
+        {
+            const float p = buffer[static_cast<std::size_t>((start + n) & mask)];
+            const float q = buffer[static_cast<std::size_t>((start + n - 1) & mask)];
+            out[n] = p + fraction * (q - p);
+        }
+    }
+
     std::vector<float> storage;
     std::span<float> buffer; // the ring: storage past its cache colour's offset
     int mask = 0;
