@@ -547,10 +547,19 @@ private:
         const PerChannel<float> lag = echoRamp.moving() ? echoLagsOf(echoRamp.next()) : echoLag;
         const float s0 = echoDamp[0].tick(echoLines[0].read(lag[0]));
         const float s1 = echoDamp[1].tick(echoLines[1].read(lag[1]));
-        echoLines[0].write(direct.left + g.echoFeedback[n] * s1);
-        echoLines[1].write(direct.right + g.echoFeedback[n] * s0);
+        const StereoSample fed = mixEcho(direct, s0, s1, g, n, acc);
+        echoLines[0].write(fed.left);
+        echoLines[1].write(fed.right);
+    }
+
+    // The damped repeats s0 and s1 of sample n into the accumulator; returns what the two lines
+    // take in: the direct pair, each side with the other line's repeat.
+    static StereoSample mixEcho(const StereoSample& direct, float s0, float s1, const RunGains& g, int n,
+                                StereoSample& acc) noexcept
+    {
         acc.left += g.echoLevel[n] * (0.55f * s0 + 0.2f * s1);
         acc.right += g.echoLevel[n] * (0.45f * s1 + 0.2f * s0);
+        return { direct.left + g.echoFeedback[n] * s1, direct.right + g.echoFeedback[n] * s0 };
     }
 
     // Whether the echo lines, at rest, can take a run's reads before its writes: each lag longer
@@ -577,10 +586,9 @@ private:
         {
             const float s0 = echoDamp[0].tick(read0[n]);
             const float s1 = echoDamp[1].tick(read1[n]);
-            written0[n] = left[n] + g.echoFeedback[n] * s1;
-            written1[n] = right[n] + g.echoFeedback[n] * s0;
-            acc[n].left += g.echoLevel[n] * (0.55f * s0 + 0.2f * s1);
-            acc[n].right += g.echoLevel[n] * (0.45f * s1 + 0.2f * s0);
+            const StereoSample fed = mixEcho({ left[n], right[n] }, s0, s1, g, n, acc[n]);
+            written0[n] = fed.left;
+            written1[n] = fed.right;
         }
         echoLines[0].writeRun(written0, count);
         echoLines[1].writeRun(written1, count);
